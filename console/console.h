@@ -1,0 +1,15 @@
+#pragma once
+// The console layer the programs talk through.
+#include <cstdint>
+
+#include "clock.h"
+#include "print.h"
+#include "random.h"
+
+// Blanks the screen and puts the cursor top-left.
+void clrscr();
+// Waits for one key and gives its code 0..255, without echo. A cursor or
+// function key gives 0, then its scan code on the next call.
+int16_t getch();
+// As getch, then shows the key on the screen at the cursor.
+int16_t getche();

@@ -1,0 +1,102 @@
+#include "console/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using console::KeyDecoder;
+
+// Bytes as they arrive, then how long no byte came.
+struct Burst {
+  std::string bytes;
+  int quietMs = KeyDecoder::kEscapeWaitMs;
+};
+
+struct DecodeCase {
+  const char* name;
+  std::vector<Burst> input;
+  std::vector<int16_t> codes;
+};
+
+const DecodeCase kCases[] = {
+    {"letters", {{"ab"}}, {97, 98}},
+    {"Enter", {{"\r"}}, {13}},
+    {"control keys are codes", {{"\x03\x1c\x1a\x13\x11"}}, {3, 28, 26, 19, 17}},
+    {"bytes 128..255 unchanged", {{"\x80\xff"}}, {128, 255}},
+    {"NUL", {{std::string(1, '\0')}}, {0}},
+
+    {"Up, CSI", {{"\x1b[A"}}, {0, 72}},
+    {"Down, CSI", {{"\x1b[B"}}, {0, 80}},
+    {"Right, CSI", {{"\x1b[C"}}, {0, 77}},
+    {"Left, CSI", {{"\x1b[D"}}, {0, 75}},
+    {"Up, SS3", {{"\x1bOA"}}, {0, 72}},
+    {"Left, SS3", {{"\x1bOD"}}, {0, 75}},
+    {"Home: xterm, SS3, tmux, rxvt", {{"\x1b[H\x1bOH\x1b[1~\x1b[7~"}}, {0, 71, 0, 71, 0, 71, 0, 71}},
+    {"End: xterm, SS3, tmux, rxvt", {{"\x1b[F\x1bOF\x1b[4~\x1b[8~"}}, {0, 79, 0, 79, 0, 79, 0, 79}},
+    {"Insert Delete PgUp PgDn", {{"\x1b[2~\x1b[3~\x1b[5~\x1b[6~"}}, {0, 82, 0, 83, 0, 73, 0, 81}},
+    {"F1..F4, SS3", {{"\x1bOP\x1bOQ\x1bOR\x1bOS"}}, {0, 59, 0, 60, 0, 61, 0, 62}},
+    {"F1..F4, numbered", {{"\x1b[11~\x1b[12~\x1b[13~\x1b[14~"}}, {0, 59, 0, 60, 0, 61, 0, 62}},
+    {"F1..F5, Linux console", {{"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E"}},
+     {0, 59, 0, 60, 0, 61, 0, 62, 0, 63}},
+    {"F5..F10", {{"\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~"}},
+     {0, 63, 0, 64, 0, 65, 0, 66, 0, 67, 0, 68}},
+    {"F11, F12", {{"\x1b[23~\x1b[24~"}}, {0, 133, 0, 134}},
+
+    {"Ctrl+Left", {{"\x1b[1;5D"}}, {0, 115}},
+    {"Alt+Up", {{"\x1b[1;3A"}}, {0, 152}},
+    {"Shift+F5", {{"\x1b[15;2~"}}, {0, 88}},
+    {"Shift+F1, CSI form", {{"\x1b[1;2P"}}, {0, 84}},
+    {"Ctrl+F1, SS3 form", {{"\x1bO5P"}}, {0, 94}},
+    {"Ctrl+Delete", {{"\x1b[3;5~"}}, {0, 147}},
+
+    {"keys between sequences", {{"a\x1b[Ab"}}, {97, 0, 72, 98}},
+    {"lone ESC after the wait", {{"\x1b"}}, {27}},
+    {"ESC twice", {{"\x1b\x1b"}}, {27, 27}},
+    {"ESC then a letter", {{"\x1bx"}}, {27, 120}},
+    {"ESC, wait, then [A typed", {{"\x1b"}, {"[A"}}, {27, 91, 65}},
+    {"sequence split by a short gap", {{"\x1b[", 10}, {"1;5", 10}, {"D"}}, {0, 115}},
+    {"no code before the wait ends", {{"\x1b", 49}}, {}},
+    {"incomplete sequence typed as it stands", {{"\x1b[1;"}}, {27, 91, 49, 59}},
+    {"broken by a control key", {{"\x1b[1\x03"}}, {27, 91, 49, 3}},
+    {"broken by a new ESC", {{"\x1b[\x1b[B"}}, {27, 91, 0, 80}},
+    {"unknown sequences are swallowed", {{"\x1b[99~\x1b[<0;3;4M\x1bOZ\x1b[I" "a"}}, {97}},
+    {"modifier no key has", {{"\x1b[1;99A" "a"}}, {97}},
+    {"overlong sequence typed as it stands", {{"\x1b[" + std::string(40, '1')}},
+     [] {
+       std::vector<int16_t> codes = {27, 91};
+       codes.insert(codes.end(), 40, 49);
+       return codes;
+     }()},
+};
+
+TEST(KeyDecoder, TurnsTerminalBytesIntoKeyCodes) {
+  for (const DecodeCase& c : kCases) {
+    KeyDecoder decoder;
+    std::vector<int16_t> codes;
+    for (const Burst& burst : c.input) {
+      for (char b : burst.bytes) {
+        decoder.feed(static_cast<uint8_t>(b));
+        while (decoder.ready()) codes.push_back(decoder.take());
+      }
+      decoder.quiet(burst.quietMs);
+      while (decoder.ready()) codes.push_back(decoder.take());
+    }
+    EXPECT_EQ(codes, c.codes) << c.name;
+  }
+}
+
+TEST(KeyDecoder, HoldsOnlyWhileASequenceMayFollow) {
+  KeyDecoder decoder;
+  decoder.feed('a');
+  EXPECT_FALSE(decoder.holding());
+  decoder.feed(27);
+  EXPECT_TRUE(decoder.holding()) << "the reader must wait before a lone ESC";
+  decoder.feed('[');
+  decoder.feed('A');
+  EXPECT_FALSE(decoder.holding());
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "key_table.h"
+
+#include <iterator>
+
+namespace console {
+namespace {
+
+constexpr KeyScan F1{59, 84, 94, 104}, F2{60, 85, 95, 105}, F3{61, 86, 96, 106},
+    F4{62, 87, 97, 107}, F5{63, 88, 98, 108}, F6{64, 89, 99, 109}, F7{65, 90, 100, 110},
+    F8{66, 91, 101, 111}, F9{67, 92, 102, 112}, F10{68, 93, 103, 113},
+    F11{133, 135, 137, 139}, F12{134, 136, 138, 140};
+constexpr KeyScan Home{71, 71, 119, 151}, Up{72, 72, 141, 152}, PgUp{73, 73, 132, 153},
+    Left{75, 75, 115, 155}, Right{77, 77, 116, 157}, End{79, 79, 117, 159},
+    Down{80, 80, 145, 160}, PgDn{81, 81, 118, 161}, Insert{82, 82, 146, 162},
+    Delete{83, 83, 147, 163};
+
+struct Sequence {
+  std::string_view base;
+  const KeyScan& key;
+};
+
+// One row a sequence; terminals differ, so one key may have several rows.
+constexpr Sequence kSequences[] = {
+    // Cursor keys: normal (CSI) and application (SS3) mode.
+    {"[A", Up}, {"[B", Down}, {"[C", Right}, {"[D", Left}, {"[H", Home}, {"[F", End},
+    {"OA", Up}, {"OB", Down}, {"OC", Right}, {"OD", Left}, {"OH", Home}, {"OF", End},
+    // The editing block, as xterm, tmux, rxvt and the Linux console number it.
+    {"[1~", Home}, {"[7~", Home}, {"[4~", End}, {"[8~", End},
+    {"[2~", Insert}, {"[3~", Delete}, {"[5~", PgUp}, {"[6~", PgDn},
+    // F1..F4: SS3 (xterm), CSI with a modifier (xterm), numbered (rxvt),
+    // and the Linux console's own F1..F5.
+    {"OP", F1}, {"OQ", F2}, {"OR", F3}, {"OS", F4},
+    {"[P", F1}, {"[Q", F2}, {"[R", F3}, {"[S", F4},
+    {"[11~", F1}, {"[12~", F2}, {"[13~", F3}, {"[14~", F4},
+    {"[[A", F1}, {"[[B", F2}, {"[[C", F3}, {"[[D", F4}, {"[[E", F5},
+    {"[15~", F5}, {"[17~", F6}, {"[18~", F7}, {"[19~", F8}, {"[20~", F9},
+    {"[21~", F10}, {"[23~", F11}, {"[24~", F12},
+};
+
+}  // namespace
+
+const KeyScan* findKey(std::string_view base) {
+  for (const Sequence& s : kSequences)
+    if (s.base == base) return &s.key;
+  return nullptr;
+}
+
+}  // namespace console

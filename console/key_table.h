@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace console {
+
+// The scan codes a PC keyboard gives for one key, plain and with a modifier.
+struct KeyScan {
+  uint8_t plain, shift, ctrl, alt;
+};
+
+// The key that a terminal's escape sequence names. `base` is the sequence
+// after its ESC with any modifier parameter taken out: "[A", "OP", "[15~".
+// Null when no key is known by it.
+const KeyScan* findKey(std::string_view base);
+
+}  // namespace console

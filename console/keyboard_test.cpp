@@ -1,0 +1,100 @@
+#include "console/keyboard.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/pty.h"
+
+namespace {
+
+using console::Keyboard;
+
+std::vector<int16_t> readKeys(Keyboard& keys, int count) {
+  std::vector<int16_t> codes;
+  for (int i = 0; i < count; ++i) codes.push_back(keys.next());
+  return codes;
+}
+
+TEST(KeyboardOnAPipe, EachByteIsOneCodeThenEscForever) {
+  int fds[2];
+  ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+  // F1's codes as bytes, an escape sequence that is not decoded, and 255.
+  const std::string bytes("\x00\x3b\x1b[A\xff", 6);
+  ASSERT_EQ(write(fds[1], bytes.data(), bytes.size()), 6);
+  close(fds[1]);
+  Keyboard keys(fds[0]);
+  EXPECT_EQ(readKeys(keys, 9), (std::vector<int16_t>{0, 59, 27, 91, 65, 255, 27, 27, 27}));
+  close(fds[0]);
+}
+
+TEST(KeyboardOnAPipe, EmptyInputReadsAsEsc) {
+  int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  Keyboard keys(fd);
+  EXPECT_EQ(keys.next(), 27);
+  close(fd);
+}
+
+class KeyboardOnATerminal : public ::testing::Test {
+ protected:
+  suite::Pty pty;
+};
+
+TEST_F(KeyboardOnATerminal, KeyModeLastsUntilTheKeyboardGoesAndIsThenUndone) {
+  const std::string before = pty.settings();
+  {
+    Keyboard keys(pty.slave());
+    EXPECT_EQ(pty.settings(), before) << "nothing changes before the first read";
+    pty.type("k");
+    EXPECT_EQ(keys.next(), 'k');
+    termios mode{};
+    tcgetattr(pty.slave(), &mode);
+    EXPECT_FALSE(mode.c_lflag & ICANON) << "no line buffering";
+    EXPECT_FALSE(mode.c_lflag & ECHO) << "the terminal echoes nothing";
+    EXPECT_FALSE(mode.c_lflag & ISIG) << "Ctrl+C, Ctrl+\\ and Ctrl+Z are keys";
+    EXPECT_FALSE(mode.c_iflag & IXON) << "Ctrl+S and Ctrl+Q are keys";
+    EXPECT_FALSE(mode.c_iflag & ICRNL) << "Enter stays 13";
+  }
+  EXPECT_EQ(pty.settings(), before);
+}
+
+TEST_F(KeyboardOnATerminal, ReadsControlKeysEnterAndDecodedSequences) {
+  Keyboard keys(pty.slave());
+  pty.type("x");
+  EXPECT_EQ(keys.next(), 'x');  // now in key mode
+  pty.readScreen(20);           // the line mode before it may have echoed the x
+  pty.type("\x03\x1c\x1a\x13\x11\r\x1b[A\x1bOP");
+  EXPECT_EQ(readKeys(keys, 10), (std::vector<int16_t>{3, 28, 26, 19, 17, 13, 0, 72, 0, 59}));
+  EXPECT_EQ(pty.readScreen(20), "") << "no echo reached the terminal";
+}
+
+TEST_F(KeyboardOnATerminal, LoneEscIsGivenAfterTheWait) {
+  Keyboard keys(pty.slave());
+  pty.type("\x1b");
+  EXPECT_EQ(keys.next(), 27);
+  pty.type("\x1b\x1b");
+  EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{27, 27}));
+}
+
+TEST_F(KeyboardOnATerminal, KeysTypedBeforeKeyModeAreKept) {
+  pty.type("ab");
+  Keyboard keys(pty.slave());
+  EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{'a', 'b'}));
+}
+
+TEST(KeyboardOnAHungUpTerminal, ReadsEscInsteadOfWaiting) {
+  auto pty = std::make_unique<suite::Pty>();
+  int slave = dup(pty->slave());
+  Keyboard keys(slave);
+  pty->type("q");
+  EXPECT_EQ(keys.next(), 'q');
+  pty.reset();  // the terminal goes away: its reads fail from now on
+  EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{27, 27}));
+  close(slave);
+}
+
+}  // namespace

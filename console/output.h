@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+
+namespace console {
+
+// The one place where printed text leaves the program. Every line feed goes
+// out as carriage return and line feed. On a terminal each print is written
+// out before it returns; elsewhere text is held in a 512-byte buffer that is
+// written out when full and when the program ends.
+class Output {
+ public:
+  static constexpr std::size_t kBufferSize = 512;
+
+  Output(int fd, bool unbuffered);
+  ~Output();
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  void put(char c);
+  // Ends one print: on a terminal its text goes out now. False when a
+  // write failed since the print began.
+  bool endPrint();
+  void flush();
+  // True once any write has failed.
+  bool everFailed() const { return everFailed_; }
+
+ private:
+  void append(char c);
+  void writeOut();
+
+  int fd_;
+  bool unbuffered_;
+  bool printFailed_ = false;
+  bool everFailed_ = false;
+  std::size_t length_ = 0;
+  char buffer_[kBufferSize];
+};
+
+// Standard output, set up on first use by whether it is a terminal.
+Output& standardOutput();
+
+}  // namespace console

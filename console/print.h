@@ -1,0 +1,29 @@
+#pragma once
+// Formatted output at the widths of the 16-bit model. Conversions:
+//   %s, %-Ns   text (a null text prints "(null)"), the latter left-aligned
+//   %d, %hd    int16_t      %u  uint16_t      %ld  int32_t
+//   %c         one byte, the low 8 bits of an 8- or 16-bit value
+// Gives the count of characters produced (a line feed counts once), or -1
+// when a write failed.
+#include <cstdint>
+#include <type_traits>
+
+#include "format.h"
+#include "output.h"
+
+namespace console {
+
+int16_t printArgs(Output& out, const char* format, const Arg* args);
+
+template <class... Args>
+int16_t printTo(Output& out, Format<std::type_identity_t<Args>...> format, Args... args) {
+  const Arg list[] = {makeArg(args)..., Arg{}};
+  return printArgs(out, format.text(), list);
+}
+
+}  // namespace console
+
+template <class... Args>
+int16_t print(console::Format<std::type_identity_t<Args>...> format, Args... args) {
+  return console::printTo<Args...>(console::standardOutput(), format, args...);
+}

@@ -1,0 +1,121 @@
+#include "console/print.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using console::Output;
+using console::printTo;
+
+// A pipe standing in for redirected standard output.
+class Pipe {
+ public:
+  Pipe() {
+    if (pipe2(fds_, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+  }
+  ~Pipe() {
+    close(fds_[0]);
+    close(fds_[1]);
+  }
+  int writeEnd() const { return fds_[1]; }
+  // Everything written so far.
+  std::string arrived() {
+    std::string got;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fds_[0], buf, sizeof buf)) > 0) got.append(buf, static_cast<size_t>(n));
+    return got;
+  }
+
+ private:
+  int fds_[2];
+};
+
+struct PrintCase {
+  const char* name;
+  std::function<int16_t(Output&)> print;
+  std::string bytes;
+  int16_t count;
+};
+
+const PrintCase kPrints[] = {
+    {"text", [](Output& o) { return printTo(o, "%s!", "Hearts"); }, "Hearts!", 7},
+    {"null text", [](Output& o) { return printTo(o, "%s", nullptr); }, "(null)", 6},
+    {"left-aligned in 10",
+     [](Output& o) { return printTo(o, "[%-10s]", "Diamonds"); }, "[Diamonds  ]", 12},
+    {"longer than the field",
+     [](Output& o) { return printTo(o, "[%-8s]", "Diamonds!!"); }, "[Diamonds!!]", 12},
+    {"empty text padded", [](Output& o) { return printTo(o, "[%-8s]", ""); }, "[        ]", 10},
+    {"signed 16", [](Output& o) { return printTo(o, "%d %d", int16_t{-32768}, int16_t{32767}); },
+     "-32768 32767", 12},
+    {"short", [](Output& o) { return printTo(o, "%hd", int16_t{-1}); }, "-1", 2},
+    {"unsigned 16", [](Output& o) { return printTo(o, "%u %u", uint16_t{0}, uint16_t{65535}); },
+     "0 65535", 7},
+    {"long",
+     [](Output& o) { return printTo(o, "%ld %ld", int32_t{-2147483647 - 1}, int32_t{65601}); },
+     "-2147483648 65601", 17},
+    {"char 65", [](Output& o) { return printTo(o, "%c", int16_t{65}); }, "A", 1},
+    {"char 256 is byte 0", [](Output& o) { return printTo(o, "<%c>", int16_t{256}); },
+     std::string("<\0>", 3), 3},
+    {"char -1 is byte 255", [](Output& o) { return printTo(o, "%c", int16_t{-1}); }, "\xff", 1},
+    {"char of an 8-bit code", [](Output& o) { return printTo(o, "%c", uint8_t{200}); }, "\xc8",
+     1},
+    {"line feeds leave as CR LF", [](Output& o) { return printTo(o, "\n\na\n"); },
+     "\r\n\r\na\r\n", 4},
+    {"a carriage return is left alone", [](Output& o) { return printTo(o, "a\rb"); }, "a\rb",
+     3},
+    {"a printed line feed byte", [](Output& o) { return printTo(o, "%c", int16_t{10}); },
+     "\r\n", 1},
+};
+
+TEST(Print, ConversionsWriteTheirBytes) {
+  for (const PrintCase& c : kPrints) {
+    Pipe pipe;
+    Output out(pipe.writeEnd(), true);
+    EXPECT_EQ(c.print(out), c.count) << c.name;
+    EXPECT_EQ(pipe.arrived(), c.bytes) << c.name;
+  }
+}
+
+TEST(Print, TerminalOutputArrivesBeforePrintReturns) {
+  Pipe pipe;
+  Output out(pipe.writeEnd(), true);
+  printTo(out, "Press any key...");
+  EXPECT_EQ(pipe.arrived(), "Press any key...");
+}
+
+TEST(Print, RedirectedOutputGoesOutInFullBuffers) {
+  Pipe pipe;
+  {
+    Output out(pipe.writeEnd(), false);
+    std::string line(98, 'x');  // 100 bytes a line with the CR LF
+    for (int i = 0; i < 5; ++i) printTo(out, "%s\n", line.c_str());
+    EXPECT_EQ(pipe.arrived(), "") << "500 bytes are held";
+    printTo(out, "%s\n", line.c_str());
+    EXPECT_EQ(pipe.arrived().size(), Output::kBufferSize);
+    printTo(out, "end");
+    EXPECT_EQ(pipe.arrived(), "");
+  }
+  EXPECT_EQ(pipe.arrived().size(), 600u - 512u + 3u) << "the rest goes out at the end";
+}
+
+TEST(Print, FailedWriteGivesMinusOne) {
+  int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  Output terminal(full, true);
+  EXPECT_EQ(printTo(terminal, "lost\n"), -1);
+  EXPECT_TRUE(terminal.everFailed());
+
+  Output redirected(full, false);
+  std::string big(600, 'x');
+  EXPECT_EQ(printTo(redirected, "%s", big.c_str()), -1) << "the write of the full buffer fails";
+  EXPECT_EQ(printTo(redirected, "short"), 5) << "held, not yet written";
+  close(full);
+}
+
+}  // namespace

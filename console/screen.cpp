@@ -1,0 +1,88 @@
+#include "screen.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace console {
+namespace {
+
+void appendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+bool namesUtf8(const char* locale) {
+  for (const char* p = locale; *p; ++p)
+    if (strncasecmp(p, "utf-8", 5) == 0 || strncasecmp(p, "utf8", 4) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string echoBytes(uint8_t code, bool utf8) {
+  switch (code) {
+    case 7: return "\a";
+    case 8: return "\b";
+    case 10: return "\x1b" "D";  // index: down a row, scrolling at the bottom
+    case 13: return "\r";
+  }
+  std::string out;
+  if (code >= 32 && code < 127) {
+    out += static_cast<char>(code);
+  } else if (!utf8) {
+    // Without UTF-8 only printable bytes are safe; C1 controls are not.
+    out += code >= 160 ? static_cast<char>(code) : '?';
+  } else if (code < 32) {
+    appendUtf8(out, 0x2400 + code);  // the control pictures
+  } else if (code == 127) {
+    appendUtf8(out, 0x2421);
+  } else if (code < 160) {
+    appendUtf8(out, 0xFFFD);  // C1 controls have no picture of their own
+  } else {
+    appendUtf8(out, code);  // Latin-1
+  }
+  return out;
+}
+
+bool localeIsUtf8() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return namesUtf8(value);
+  }
+  return false;
+}
+
+void Screen::clear() { write("\x1b[H\x1b[2J"); }
+
+void Screen::echo(uint8_t code) { write(echoBytes(code, utf8_)); }
+
+void Screen::write(const std::string& bytes) {
+  if (fd_ < 0) return;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n > 0)
+      done += static_cast<std::size_t>(n);
+    else if (!(n < 0 && errno == EINTR))
+      return;
+  }
+}
+
+Screen& controllingScreen() {
+  static Screen screen(::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC), localeIsUtf8());
+  return screen;
+}
+
+}  // namespace console

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace console {
+
+// The screen itself, reached through the controlling terminal rather than
+// standard output, so clears and echoes stay off redirected output. With
+// no terminal every operation does nothing.
+class Screen {
+ public:
+  Screen(int fd, bool utf8) : fd_(fd), utf8_(utf8) {}
+  void clear();
+  void echo(uint8_t code);
+
+ private:
+  void write(const std::string& bytes);
+  int fd_;
+  bool utf8_;
+};
+
+// What the terminal is sent to show one echoed code at the cursor: bell,
+// backspace, line feed (down one row, same column) and carriage return act;
+// every other code is drawn as one visible character in one cell, never as
+// a raw control byte, so typed input cannot drive the terminal.
+std::string echoBytes(uint8_t code, bool utf8);
+
+// Whether the locale asks for UTF-8 (LC_ALL, then LC_CTYPE, then LANG).
+bool localeIsUtf8();
+
+Screen& controllingScreen();
+
+}  // namespace console

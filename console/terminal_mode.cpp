@@ -1,0 +1,65 @@
+#include "terminal_mode.h"
+
+#include <signal.h>
+
+#include <csignal>
+#include <iterator>
+
+namespace console {
+namespace {
+
+// The one mode a signal must undo; the programs read keys from one terminal.
+TerminalMode* volatile active = nullptr;
+
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                  SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+struct sigaction previous[NSIG];
+
+void onEndingSignal(int sig) {
+  if (TerminalMode* mode = active) mode->restore();
+  // Hand the signal on to whoever had it before (often the default action,
+  // ending the program), so the parent sees the same death.
+  sigaction(sig, &previous[sig], nullptr);
+  raise(sig);
+}
+
+void catchEndingSignals() {
+  static bool caught = false;
+  if (caught) return;
+  caught = true;
+  struct sigaction action {};
+  action.sa_handler = onEndingSignal;
+  sigemptyset(&action.sa_mask);
+  for (int sig : kEndingSignals) sigaction(sig, &action, &previous[sig]);
+}
+
+}  // namespace
+
+void TerminalMode::enterKeyMode() {
+  if (!saved_) {
+    if (tcgetattr(fd_, &original_) != 0) return;
+    saved_ = true;
+    catchEndingSignals();
+  }
+  active = this;
+  termios keys = original_;
+  keys.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+  keys.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+  keys.c_cc[VMIN] = 1;
+  keys.c_cc[VTIME] = 0;
+  // TCSANOW, not TCSAFLUSH: keys typed ahead are kept and read in order.
+  if (tcsetattr(fd_, TCSANOW, &keys) == 0) changed_ = true;
+}
+
+void TerminalMode::restore() {
+  if (!changed_) return;
+  changed_ = false;
+  tcsetattr(fd_, TCSANOW, &original_);
+}
+
+TerminalMode::~TerminalMode() {
+  restore();
+  if (active == this) active = nullptr;
+}
+
+}  // namespace console

@@ -1,0 +1,132 @@
+#include "dealhand/cards.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "console/random.h"
+
+namespace {
+
+struct Deck {
+  int16_t cells[kSuits][kFaces] = {};
+};
+
+struct Hand {
+  tHand cards[kHandSize];
+  Hand() {
+    for (tHand& c : cards) c = tHand{kEmpty, kEmpty, 0};
+  }
+};
+
+// The generator's next three draws, standing for where it has got to.
+std::vector<int16_t> nextDraws() { return {drawRandom(), drawRandom(), drawRandom()}; }
+
+std::vector<int16_t> drawsAfter(uint16_t seed, int draws) {
+  seedRandom(seed);
+  for (int i = 0; i < draws; ++i) drawRandom();
+  return nextDraws();
+}
+
+TEST(Shuffle, SeedOneLaysOutTheKnownDeck) {
+  Deck deck;
+  seedRandom(1);
+  shuffle(deck.cells);
+  EXPECT_EQ(deck.cells[2][0], 1) << "346 mod 4 = 2, 130 mod 13 = 0: the Ace of Clubs";
+  EXPECT_EQ(std::vector<int16_t>(deck.cells[0], deck.cells[0] + kFaces),
+            (std::vector<int16_t>{34, 37, 31, 52, 5, 20, 3, 51, 8, 29, 28, 6, 13}));
+  std::vector<int16_t> after = nextDraws();
+  EXPECT_EQ(after, drawsAfter(1, 608)) << "the shuffle takes 608 draws";
+}
+
+TEST(Shuffle, EverySeedEndsWithFiftyTwoDistinctPositions) {
+  for (int seed = 0; seed <= 65535; ++seed) {
+    Deck deck;
+    seedRandom(static_cast<uint16_t>(seed));
+    shuffle(deck.cells);
+    uint64_t seen = 0;
+    for (auto& row : deck.cells)
+      for (int16_t cell : row)
+        if (cell >= 1 && cell <= 52) seen |= uint64_t{1} << cell;
+    ASSERT_EQ(seen, ((uint64_t{1} << 53) - 1) & ~uint64_t{1}) << "seed " << seed;
+  }
+}
+
+TEST(CheckOrder, LooksAtRecordsZeroThroughIndxInclusive) {
+  Hand hand;
+  hand.cards[0].cOrder = 7;
+  hand.cards[2].cOrder = 9;
+  hand.cards[3].cOrder = 11;
+  struct Row {
+    int16_t indx, order, found;
+  } rows[] = {{0, 7, 1}, {0, 9, 0}, {2, 9, 1}, {2, 11, 0}, {4, 11, 1}, {4, 12, 0}, {1, 0, 1}};
+  for (const Row& r : rows)
+    EXPECT_EQ(checkOrder(r.indx, r.order, hand.cards), r.found) << r.indx << " " << r.order;
+}
+
+struct Card {
+  std::string suit, face;
+  int16_t order;
+  bool operator==(const Card&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Card& c) {
+  return out << c.suit << " " << c.face << " at " << c.order;
+}
+
+struct DealCase {
+  uint16_t seed;
+  std::vector<Card> hand;
+  int dealDraws;  // the repeats of an earlier position are drawn again
+};
+
+const DealCase kDeals[] = {
+    {1,
+     {{"Diamonds", "Deuce", 50}, {"Hearts", "King", 13}, {"Clubs", "King", 46},
+      {"Diamonds", "Ten", 27}, {"Diamonds", "Jack", 38}},
+     5},
+    {42,
+     {{"Hearts", "Ten", 20}, {"Diamonds", "Ten", 44}, {"Spades", "Five", 23},
+      {"Spades", "Four", 42}, {"Diamonds", "Five", 45}},
+     7},
+    {10507,
+     {{"Diamonds", "Five", 45}, {"Diamonds", "Deuce", 11}, {"Diamonds", "Three", 50},
+      {"Diamonds", "Six", 20}, {"Diamonds", "Four", 23}},
+     6},
+};
+
+TEST(Deal, KnownSeedsDealTheirHands) {
+  for (const DealCase& c : kDeals) {
+    Deck deck;
+    Hand hand;
+    seedRandom(c.seed);
+    shuffle(deck.cells);
+    deal(deck.cells, suit, face, hand.cards);
+    std::vector<int16_t> afterDeal = nextDraws();
+
+    std::vector<Card> got;
+    for (const tHand& t : hand.cards) got.push_back({t.cSuit, t.cFace, t.cOrder});
+    EXPECT_EQ(got, c.hand) << "seed " << c.seed;
+
+    Deck replay;
+    seedRandom(c.seed);
+    shuffle(replay.cells);
+    for (int i = 0; i < c.dealDraws; ++i) drawRandom();
+    EXPECT_EQ(afterDeal, nextDraws()) << "seed " << c.seed << " deals in " << c.dealDraws << " draws";
+  }
+}
+
+TEST(Deal, NamesAreEntriesOfTheTables) {
+  Deck deck;
+  Hand hand;
+  seedRandom(1);
+  shuffle(deck.cells);
+  deal(deck.cells, suit, face, hand.cards);
+  EXPECT_EQ(hand.cards[1].cFace, face[12]) << "the same entry, not an equal text";
+  EXPECT_EQ(hand.cards[1].cFace, hand.cards[2].cFace) << "both Kings point to one entry";
+  EXPECT_EQ(hand.cards[0].cSuit, suit[1]);
+}
+
+}  // namespace

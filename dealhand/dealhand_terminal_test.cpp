@@ -1,0 +1,92 @@
+// dealhand inside a real terminal (tmux): keys typed by name, the screen
+// read back.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "testing/tmux.h"
+
+namespace {
+
+const std::string kPrompt = "Press any key to continue, ESC to exit...";
+
+bool waitForFile(const std::string& path, double seconds = 10) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (access(path.c_str(), F_OK) != 0) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let the writer finish
+  return true;
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++n;
+  return n;
+}
+
+// Puts text on the pane as if something else had written to the terminal,
+// so a later clear can be seen to remove it.
+void scribble(suite::Tmux& tmux, const std::string& text) {
+  int fd = open(tmux.paneTty().c_str(), O_WRONLY | O_NOCTTY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  close(fd);
+}
+
+TEST(DealhandInATerminal, PromptsDealsAgainOnClearedScreensAndLeavesTheTerminalAsFound) {
+  suite::TempDir dir;
+  suite::Tmux tmux("stty -g > " + dir.file("before") + "; echo MARKER; " + DEALHAND_PATH +
+                   "; echo $? > " + dir.file("status") + "; stty -g > " + dir.file("after") +
+                   "; exec sleep 60");
+  ASSERT_TRUE(tmux.waitForText(kPrompt)) << tmux.screen();
+  std::string first = tmux.screen();
+  EXPECT_EQ(first.find("MARKER"), std::string::npos) << "the first cycle clears the screen";
+  EXPECT_EQ(first.rfind("\n\nHearts", 0) == 0 || first.rfind("\n\nDiamonds", 0) == 0 ||
+                first.rfind("\n\nClubs", 0) == 0 || first.rfind("\n\nSpades", 0) == 0,
+            true)
+      << "two blank rows, then the listing, from the top-left:\n" << first;
+  ASSERT_TRUE(tmux.waitForKeyMode());
+
+  for (const char* key : {"Space", "C-c"}) {
+    scribble(tmux, "\r\nSTALE");
+    ASSERT_TRUE(tmux.waitForText("STALE"));
+    tmux.sendKeys({key});
+    EXPECT_TRUE(tmux.waitFor([](const std::string& s) {
+      return s.find("STALE") == std::string::npos && count(s, kPrompt) == 1;
+    })) << key << " deals again on a cleared screen:\n" << tmux.screen();
+  }
+
+  tmux.sendKeys({"Escape"});
+  ASSERT_TRUE(waitForFile(dir.file("after")));
+  EXPECT_EQ(suite::readFile(dir.file("status")), "0\n");
+  EXPECT_EQ(suite::readFile(dir.file("after")), suite::readFile(dir.file("before")));
+}
+
+TEST(DealhandInATerminal, RedirectedOutputGetsTheTextAndTheScreenOnlyTheClears) {
+  suite::TempDir dir;
+  suite::Tmux tmux("echo MARKER; " + std::string(DEALHAND_PATH) + " > " + dir.file("out") +
+                   "; echo $? > " + dir.file("status") + "; exec sleep 60");
+  ASSERT_TRUE(tmux.waitFor([](const std::string& s) { return s.find("MARKER") == std::string::npos; }))
+      << "the clear reaches the terminal although standard output is a file";
+  ASSERT_TRUE(tmux.waitForKeyMode());
+  tmux.sendKeys({"Up"});  // two codes: two more cycles
+  tmux.sendKeys({"Escape"});
+  ASSERT_TRUE(waitForFile(dir.file("status")));
+  EXPECT_EQ(suite::readFile(dir.file("status")), "0\n");
+
+  std::string out = suite::readFile(dir.file("out"));
+  EXPECT_EQ(count(out, kPrompt), 3u) << out;
+  EXPECT_EQ(out.find('\x1b'), std::string::npos) << "no clear-screen bytes in the file";
+  EXPECT_EQ(count(out, "\n"), count(out, "\r\n"));
+  std::string screen = tmux.screen();
+  EXPECT_EQ(screen.find("Card order"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Press any key"), std::string::npos) << screen;
+}
+
+}  // namespace

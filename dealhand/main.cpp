@@ -1,0 +1,3 @@
+#include "dealer.h"
+
+int main() { return runDealer(); }

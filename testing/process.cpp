@@ -1,0 +1,100 @@
+#include "process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+
+extern char** environ;
+
+namespace suite {
+
+int RunResult::exitCode() const { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+bool RunResult::exited() const { return WIFEXITED(status); }
+
+namespace {
+
+[[noreturn]] void startChild(const Run& how, int in, int out, int err) {
+  if (how.detach) setsid();
+  dup2(in, 0);
+  dup2(out, 1);
+  dup2(err, 2);
+  for (const std::string& e : how.env) putenv(const_cast<char*>(e.c_str()));
+  std::vector<char*> argv;
+  for (const std::string& a : how.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+bool drain(int& fd, std::string& into) {
+  char buf[4096];
+  ssize_t n = read(fd, buf, sizeof buf);
+  if (n > 0) {
+    into.append(buf, static_cast<std::size_t>(n));
+    return true;
+  }
+  if (n < 0 && errno == EINTR) return true;
+  close(fd);
+  fd = -1;
+  return false;
+}
+
+}  // namespace
+
+RunResult run(const Run& how) {
+  int in[2], out[2], err[2];
+  if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) std::abort();
+  signal(SIGPIPE, SIG_IGN);
+  pid_t pid = fork();
+  if (pid == 0) startChild(how, in[0], out[1], err[1]);
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+
+  RunResult result;
+  std::size_t written = 0;
+  int toChild = in[1], fromOut = out[0], fromErr = err[0];
+  if (how.input.empty()) {
+    close(toChild);
+    toChild = -1;
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (fromOut >= 0 || fromErr >= 0) {
+    pollfd fds[3] = {{fromOut, POLLIN, 0}, {fromErr, POLLIN, 0}, {toChild, POLLOUT, 0}};
+    if (poll(fds, 3, 1000) < 0 && errno != EINTR) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      break;
+    }
+    if (fds[0].revents) drain(fromOut, result.output);
+    if (fds[1].revents) drain(fromErr, result.errors);
+    if (toChild >= 0 && fds[2].revents) {
+      ssize_t n = write(toChild, how.input.data() + written, how.input.size() - written);
+      if (n > 0) written += static_cast<std::size_t>(n);
+      if (n < 0 || written == how.input.size()) {
+        close(toChild);
+        toChild = -1;
+      }
+    }
+  }
+  for (int fd : {toChild, fromOut, fromErr})
+    if (fd >= 0) close(fd);
+  waitpid(pid, &result.status, 0);
+  return result;
+}
+
+std::vector<std::string> frozenClock(long seconds) {
+  return {std::string("LD_PRELOAD=") + FAKETIME_LIBRARY, "FAKETIME_FMT=%s",
+          "FAKETIME=" + std::to_string(seconds),
+          // The sanitizer runtime wants to be loaded first; the clock library
+          // is harmless before it.
+          "ASAN_OPTIONS=verify_asan_link_order=0"};
+}
+
+}  // namespace suite

@@ -1,0 +1,60 @@
+#include "pty.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace suite {
+
+Pty::Pty() {
+  master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master_ < 0 || grantpt(master_) || unlockpt(master_)) throw std::runtime_error("no pty");
+  slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (slave_ < 0) throw std::runtime_error("no pty slave");
+}
+
+Pty::~Pty() {
+  close(slave_);
+  close(master_);
+}
+
+void Pty::type(const std::string& bytes) {
+  if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+    throw std::runtime_error("typing failed");
+}
+
+std::string Pty::readScreen(int ms) {
+  std::string seen;
+  pollfd p{master_, POLLIN, 0};
+  while (poll(&p, 1, ms) > 0) {
+    char buf[1024];
+    ssize_t n = read(master_, buf, sizeof buf);
+    if (n <= 0) break;
+    seen.append(buf, static_cast<std::size_t>(n));
+  }
+  return seen;
+}
+
+std::string Pty::settings() const {
+  termios t{};
+  tcgetattr(slave_, &t);
+  std::string s;
+  char part[32];
+  for (unsigned flags : {t.c_iflag, t.c_oflag, t.c_cflag, t.c_lflag}) {
+    std::snprintf(part, sizeof part, "%x:", flags);
+    s += part;
+  }
+  for (cc_t c : t.c_cc) {
+    std::snprintf(part, sizeof part, "%x:", c);
+    s += part;
+  }
+  return s;
+}
+
+}  // namespace suite

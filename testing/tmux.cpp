@@ -1,0 +1,95 @@
+#include "tmux.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "process.h"
+
+namespace suite {
+namespace {
+
+int sessions = 0;
+
+}  // namespace
+
+Tmux::Tmux(const std::string& command, const std::vector<std::string>& env)
+    : socket_("suite-" + std::to_string(getpid()) + "-" + std::to_string(++sessions)) {
+  std::vector<std::string> args = {"-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "25"};
+  for (const std::string& e : env) {
+    args.push_back("-e");
+    args.push_back(e);
+  }
+  args.push_back(command);
+  tmux(args);
+  tmux({"set-option", "-s", "escape-time", "0"});
+}
+
+Tmux::~Tmux() { tmux({"kill-server"}); }
+
+std::string Tmux::tmux(const std::vector<std::string>& args) {
+  Run how;
+  how.argv = {TMUX_PROGRAM, "-L", socket_};
+  how.argv.insert(how.argv.end(), args.begin(), args.end());
+  return run(how).output;
+}
+
+void Tmux::sendKeys(const std::vector<std::string>& keys) {
+  std::vector<std::string> args = {"send-keys", "-t", "0"};
+  args.insert(args.end(), keys.begin(), keys.end());
+  tmux(args);
+}
+
+std::string Tmux::screen() { return tmux({"capture-pane", "-p", "-t", "0"}); }
+
+bool Tmux::waitFor(const std::function<bool(const std::string&)>& seen, double seconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    if (seen(screen())) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
+
+bool Tmux::waitForText(const std::string& text, double seconds) {
+  return waitFor([&](const std::string& s) { return s.find(text) != std::string::npos; },
+                 seconds);
+}
+
+std::string Tmux::paneTty() {
+  std::string tty = tmux({"display-message", "-p", "-t", "0", "#{pane_tty}"});
+  while (!tty.empty() && tty.back() == '\n') tty.pop_back();
+  return tty;
+}
+
+bool Tmux::waitForKeyMode(double seconds) {
+  std::string tty = paneTty();
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    Run how;
+    how.argv = {"/bin/stty", "-F", tty, "-a"};
+    if (run(how).output.find("-icanon") != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TempDir::TempDir() {
+  char name[] = "/tmp/suite-XXXXXX";
+  path_ = mkdtemp(name);
+}
+
+TempDir::~TempDir() { std::filesystem::remove_all(path_); }
+
+}  // namespace suite

@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace suite {
+
+// A tmux server of the test's own, with one 80x25 window running `command`
+// under sh; it goes away with this object.
+class Tmux {
+ public:
+  explicit Tmux(const std::string& command, const std::vector<std::string>& env = {});
+  ~Tmux();
+  Tmux(const Tmux&) = delete;
+  Tmux& operator=(const Tmux&) = delete;
+
+  // Keys by tmux's names ("Space", "C-c", "Up", "Escape") or as text.
+  void sendKeys(const std::vector<std::string>& keys);
+  // The visible screen, a line per row, trailing blanks cut.
+  std::string screen();
+  // Polls the screen until `seen` holds for it; false after `seconds`.
+  bool waitFor(const std::function<bool(const std::string&)>& seen, double seconds = 10);
+  bool waitForText(const std::string& text, double seconds = 10);
+  // Waits until the program has the terminal in key mode (no canonical
+  // input), so keys sent after it are read as keys, not as a line.
+  bool waitForKeyMode(double seconds = 10);
+  std::string paneTty();
+
+ private:
+  std::string tmux(const std::vector<std::string>& args);
+  std::string socket_;
+};
+
+// The text of a file, or "" if there is none.
+std::string readFile(const std::string& path);
+
+// A fresh folder under /tmp, removed with this object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace suite
