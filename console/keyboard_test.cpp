@@ -39,8 +39,12 @@ TEST(KeyboardOnAPipe, EmptyInputReadsAsEsc) {
   close(fd);
 }
 
+// A key the terminal swallows would leave a read waiting for ever: the
+// alarm ends the test instead.
 class KeyboardOnATerminal : public ::testing::Test {
  protected:
+  void SetUp() override { alarm(20); }
+  void TearDown() override { alarm(0); }
   suite::Pty pty;
 };
 
@@ -86,13 +90,13 @@ TEST_F(KeyboardOnATerminal, KeysTypedBeforeKeyModeAreKept) {
   EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{'a', 'b'}));
 }
 
-TEST(KeyboardOnAHungUpTerminal, ReadsEscInsteadOfWaiting) {
-  auto pty = std::make_unique<suite::Pty>();
-  int slave = dup(pty->slave());
+TEST_F(KeyboardOnATerminal, HungUpTerminalReadsAsEscInsteadOfWaiting) {
+  auto own = std::make_unique<suite::Pty>();
+  int slave = dup(own->slave());
   Keyboard keys(slave);
-  pty->type("q");
+  own->type("q");
   EXPECT_EQ(keys.next(), 'q');
-  pty.reset();  // the terminal goes away: its reads fail from now on
+  own.reset();  // the terminal goes away: its reads fail from now on
   EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{27, 27}));
   close(slave);
 }
