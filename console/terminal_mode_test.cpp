@@ -6,28 +6,12 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "console/console.h"
 #include "testing/pty.h"
 
 namespace {
-
-bool inKeyMode(int fd) {
-  termios t{};
-  return tcgetattr(fd, &t) == 0 && !(t.c_lflag & ICANON);
-}
-
-bool waitForKeyMode(int fd) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!inKeyMode(fd)) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
 
 // A child with the terminal as standard input that reads keys until `x`
 // comes, then ends with `status`.
@@ -65,7 +49,7 @@ TEST(TerminalRestore, EndingNormallyOrWithStatusOnePutsTheSettingsBack) {
       start.prepare(pty.slave());
       const std::string before = pty.settings();
       pid_t pid = startReader(pty, status);
-      ASSERT_TRUE(waitForKeyMode(pty.slave()));
+      ASSERT_TRUE(pty.waitForKeyMode());
       pty.type("ax");
       int wait = 0;
       waitpid(pid, &wait, 0);
@@ -82,7 +66,7 @@ TEST(TerminalRestore, EndingSignalsPutTheSettingsBackAndStillEndTheProgram) {
       start.prepare(pty.slave());
       const std::string before = pty.settings();
       pid_t pid = startReader(pty, 0);
-      ASSERT_TRUE(waitForKeyMode(pty.slave()));
+      ASSERT_TRUE(pty.waitForKeyMode());
       kill(pid, sig);
       int wait = 0;
       waitpid(pid, &wait, 0);

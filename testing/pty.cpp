@@ -6,9 +6,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 namespace suite {
 
@@ -39,6 +41,16 @@ std::string Pty::readScreen(int ms) {
     seen.append(buf, static_cast<std::size_t>(n));
   }
   return seen;
+}
+
+bool Pty::waitForKeyMode() const {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    termios t{};
+    if (tcgetattr(slave_, &t) == 0 && !(t.c_lflag & ICANON)) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 std::string Pty::settings() const {

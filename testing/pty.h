@@ -17,6 +17,9 @@ class Pty {
   void type(const std::string& bytes);
   // All that has reached the master side within `ms` milliseconds.
   std::string readScreen(int ms);
+  // Waits until a reader has the terminal in key mode (no line input),
+  // so what is typed from then on is not echoed by the terminal itself.
+  bool waitForKeyMode() const;
   // The slave's settings, as `stty -g` would print them.
   std::string settings() const;
 
