@@ -1,0 +1,90 @@
+// packchars inside a real terminal (tmux): echoes and the screen.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testing/tmux.h"
+
+namespace {
+
+const std::string kFirst = " Enter 1. character to be packed: ";
+const std::string kSecond = " Enter 2. character to be packed: ";
+// The screen as read back has no trailing blanks.
+const std::string kFirstShown = " Enter 1. character to be packed:";
+const std::string kSecondShown = " Enter 2. character to be packed:";
+
+std::vector<std::string> rows(const std::string& screen) {
+  std::vector<std::string> out;
+  std::istringstream in(screen);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+bool waitForFile(const std::string& path) {
+  for (int i = 0; i < 500 && access(path.c_str(), F_OK) != 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return access(path.c_str(), F_OK) == 0;
+}
+
+class PackcharsInATerminal : public ::testing::Test {
+ protected:
+  std::string command(const std::string& redirect = "") {
+    return std::string(PACKCHARS_PATH) + redirect + "; echo $? > " + dir.file("status") +
+           "; exec sleep 60";
+  }
+  suite::TempDir dir;
+  const std::vector<std::string> utf8 = {"LC_ALL=C.UTF-8"};
+};
+
+TEST_F(PackcharsInATerminal, EachEchoStandsRightAfterItsPrompt) {
+  suite::Tmux tmux(command(), utf8);
+  ASSERT_TRUE(tmux.waitForText(kFirstShown));
+  ASSERT_TRUE(tmux.waitForKeyMode());
+  tmux.sendKeys({"A"});
+  ASSERT_TRUE(tmux.waitForText(kSecondShown));
+  EXPECT_EQ(rows(tmux.screen()).at(1), kFirst + "A");
+  tmux.sendKeys({"B"});
+  ASSERT_TRUE(tmux.waitForText("(Dec: 16706)"));
+  std::vector<std::string> screen = rows(tmux.screen());
+  EXPECT_EQ(screen.at(0), "");
+  EXPECT_EQ(screen.at(1), kFirst + "A");
+  EXPECT_EQ(screen.at(2), kSecond + "B");
+  ASSERT_TRUE(waitForFile(dir.file("status")));
+  EXPECT_EQ(suite::readFile(dir.file("status")), "0\n");
+}
+
+TEST_F(PackcharsInATerminal, F1AnswersBothPromptsAtOnce) {
+  suite::Tmux tmux(command(), utf8);
+  ASSERT_TRUE(tmux.waitForText(kFirstShown));
+  ASSERT_TRUE(tmux.waitForKeyMode());
+  tmux.sendKeys({"F1"});
+  ASSERT_TRUE(tmux.waitForText("(Dec: 59)")) << tmux.screen();
+  std::vector<std::string> screen = rows(tmux.screen());
+  EXPECT_EQ(screen.at(1), kFirst + "\xe2\x90\x80") << "code 0, drawn as a picture";
+  EXPECT_EQ(screen.at(2), kSecond + ";") << "code 59";
+  EXPECT_NE(tmux.screen().find("First character in binary : 00000000"), std::string::npos);
+  ASSERT_TRUE(waitForFile(dir.file("status")));
+}
+
+TEST_F(PackcharsInATerminal, RedirectedOutputGetsNoEchoAndTheScreenNoText) {
+  suite::Tmux tmux(command(" > " + dir.file("out")), utf8);
+  ASSERT_TRUE(tmux.waitForKeyMode());
+  tmux.sendKeys({"A"});
+  ASSERT_TRUE(tmux.waitForText("A"));
+  tmux.sendKeys({"B"});
+  ASSERT_TRUE(waitForFile(dir.file("status")));
+  EXPECT_EQ(rows(tmux.screen()).at(0), "AB") << "the echoes, at the top-left of a cleared screen";
+  EXPECT_EQ(tmux.screen().find("Enter"), std::string::npos) << tmux.screen();
+  std::string out = suite::readFile(dir.file("out"));
+  const std::string prompts = "\r\n" + kFirst + "\r\n" + kSecond + "\r\n";
+  EXPECT_EQ(out.substr(0, prompts.size()), prompts) << "no echo after either prompt";
+  EXPECT_NE(out.find("(Dec: 16706)"), std::string::npos);
+}
+
+}  // namespace
