@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "print.h"
 #include "random.h"
+#include "scan.h"
 
 // Blanks the screen and puts the cursor top-left.
 void clrscr();

@@ -1,6 +1,7 @@
 #include "terminal_mode.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <iterator>
@@ -35,20 +36,36 @@ void catchEndingSignals() {
 
 }  // namespace
 
-void TerminalMode::enterKeyMode() {
+bool TerminalMode::snapshot() {
   if (!saved_) {
-    if (tcgetattr(fd_, &original_) != 0) return;
+    if (tcgetattr(fd_, &original_) != 0) return false;
     saved_ = true;
     catchEndingSignals();
   }
   active = this;
+  return true;
+}
+
+void TerminalMode::apply(const termios& mode) {
+  // TCSANOW, not TCSAFLUSH: what was typed ahead is kept and read in order.
+  if (tcsetattr(fd_, TCSANOW, &mode) == 0) changed_ = true;
+}
+
+void TerminalMode::enterKeyMode() {
+  if (!snapshot()) return;
   termios keys = original_;
   keys.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
   keys.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
   keys.c_cc[VMIN] = 1;
   keys.c_cc[VTIME] = 0;
-  // TCSANOW, not TCSAFLUSH: keys typed ahead are kept and read in order.
-  if (tcsetattr(fd_, TCSANOW, &keys) == 0) changed_ = true;
+  apply(keys);
+}
+
+void TerminalMode::enterLineMode() {
+  if (!snapshot()) return;
+  termios lines = original_;
+  lines.c_cc[VSUSP] = _POSIX_VDISABLE;
+  apply(lines);
 }
 
 void TerminalMode::restore() {

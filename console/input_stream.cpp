@@ -1,0 +1,64 @@
+#include "input_stream.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace console {
+namespace {
+
+constexpr uint8_t kCtrlZ = 26;
+constexpr uint8_t kCarriageReturn = 13;
+
+}  // namespace
+
+FdSource::FdSource(int fd) : fd_(fd), terminal_(::isatty(fd) == 1), mode_(fd) {}
+
+ssize_t FdSource::read(uint8_t* into, std::size_t size) {
+  if (terminal_ && !inLineMode_) {
+    mode_.enterLineMode();
+    inLineMode_ = true;
+  }
+  for (;;) {
+    ssize_t n = ::read(fd_, into, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+int InputStream::get() {
+  if (position_ == length_ && !refill()) return kEnd;
+  return buffer_[position_++];
+}
+
+void InputStream::unget(int c) {
+  if (c != kEnd && position_ > 0) --position_;
+}
+
+bool InputStream::refill() {
+  position_ = length_ = 0;
+  // A read of carriage returns alone delivers nothing: read again.
+  while (length_ == 0) {
+    if (ended_) return false;
+    ssize_t n = source_->read(buffer_, sizeof buffer_);
+    if (n <= 0) {
+      ended_ = true;
+      return false;
+    }
+    for (ssize_t i = 0; i < n; ++i) {
+      uint8_t c = buffer_[i];
+      if (c == kCtrlZ) {
+        ended_ = true;
+        break;
+      }
+      if (c != kCarriageReturn) buffer_[length_++] = c;
+    }
+  }
+  return true;
+}
+
+InputStream& standardInput() {
+  static InputStream in(std::make_unique<FdSource>(STDIN_FILENO));
+  return in;
+}
+
+}  // namespace console

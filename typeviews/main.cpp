@@ -1,0 +1,3 @@
+#include "views.h"
+
+int main() { return runTypeViews(); }

@@ -1,0 +1,3 @@
+#include "unpacker.h"
+
+int main() { return runUnpacker(); }

@@ -1,0 +1,42 @@
+// unpackchars inside a real terminal (tmux): the line is typed, edited and
+// echoed by the terminal itself.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "testing/tmux.h"
+
+namespace {
+
+const std::string kPromptShown = " Enter the packed (unsiged) integer:";
+
+bool waitForFile(const std::string& path) {
+  for (int i = 0; i < 500 && access(path.c_str(), F_OK) != 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return access(path.c_str(), F_OK) == 0;
+}
+
+TEST(UnpackcharsInATerminal, PromptShowsAndACorrectedLineCountsAsTypedLast) {
+  suite::TempDir dir;
+  suite::Tmux tmux("stty -g > " + dir.file("before") + "; " + UNPACKCHARS_PATH + "; echo $? > " +
+                   dir.file("status") + "; stty -g > " + dir.file("after") + "; exec sleep 60");
+  ASSERT_TRUE(tmux.waitForText(kPromptShown)) << "the prompt is visible before the read waits";
+  tmux.sendKeys({"99"});
+  ASSERT_TRUE(tmux.waitForText(kPromptShown + " 99")) << "the terminal echoes what is typed";
+  tmux.sendKeys({"BSpace", "BSpace", "16706", "Enter"});
+  ASSERT_TRUE(waitForFile(dir.file("after")));
+  std::string screen = tmux.screen();
+  EXPECT_NE(screen.find(kPromptShown + " 16706"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Packed unsigned integer in binary      : 0100000101000010"),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("\"A\" in binary: 01000001........  (Dec: 65)"), std::string::npos);
+  EXPECT_EQ(suite::readFile(dir.file("status")), "0\n");
+  EXPECT_EQ(suite::readFile(dir.file("after")), suite::readFile(dir.file("before")));
+}
+
+}  // namespace
