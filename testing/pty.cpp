@@ -53,6 +53,15 @@ bool Pty::waitForKeyMode() const {
   }
 }
 
+bool Pty::waitForChangeFrom(const std::string& before) const {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (settings() == before) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
 std::string Pty::settings() const {
   termios t{};
   tcgetattr(slave_, &t);

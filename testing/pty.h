@@ -20,6 +20,8 @@ class Pty {
   // Waits until a reader has the terminal in key mode (no line input),
   // so what is typed from then on is not echoed by the terminal itself.
   bool waitForKeyMode() const;
+  // Waits until the settings are no longer `before`.
+  bool waitForChangeFrom(const std::string& before) const;
   // The slave's settings, as `stty -g` would print them.
   std::string settings() const;
 
