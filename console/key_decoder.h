@@ -4,7 +4,9 @@
 namespace console {
 
 // Turns what a terminal sends for keys into key codes: an ordinary byte is
-// its own code; a cursor or function key gives 0 and then its PC scan code.
+// its own code; a cursor or function key, or Alt with a character key,
+// gives 0 and then its PC scan code. On a UTF-8 terminal one character
+// gives one code: its own up to 255, '?' beyond.
 // It does no I/O and keeps no clock: the reader feeds it bytes and tells it
 // when no byte has come for a while, which is how a lone ESC is told from
 // the start of a sequence.
@@ -12,10 +14,15 @@ class KeyDecoder {
  public:
   static constexpr int kEscapeWaitMs = 50;
 
+  explicit KeyDecoder(bool utf8 = false, int escapeWaitMs = kEscapeWaitMs)
+      : utf8_(utf8), escapeWaitMs_(escapeWaitMs) {}
+  int escapeWaitMs() const { return escapeWaitMs_; }
+
   void feed(uint8_t byte);
   // No byte has come for `ms` milliseconds.
   void quiet(int ms);
-  // Holding the start of a sequence that a quiet spell would settle.
+  // Holding the start of a sequence or of a character that a quiet spell
+  // would settle.
   bool holding() const { return heldLength_ > 0; }
   bool ready() const { return head_ != tail_; }
   int16_t take();
@@ -25,11 +32,18 @@ class KeyDecoder {
   static constexpr int kHeldMax = 32;
   static constexpr int kQueueSize = 64;
 
-  Shape shape() const;
+  void feedEscape(uint8_t byte);
+  void feedUtf8(uint8_t byte);
+  Shape escapeShape() const;
+  Shape utf8Shape() const;
   void settleSequence();
+  void settleCharacter();
   void releaseHeld(int count);
   void emit(int16_t code);
 
+  bool utf8_;
+  int escapeWaitMs_;
+  bool alt_ = false;  // an ESC before the held sequence: Alt with that key
   uint8_t held_[kHeldMax];
   int heldLength_ = 0;
   int16_t queue_[kQueueSize];

@@ -19,6 +19,7 @@ struct DecodeCase {
   const char* name;
   std::vector<Burst> input;
   std::vector<int16_t> codes;
+  bool utf8 = false;  // a terminal that sends UTF-8
 };
 
 const DecodeCase kCases[] = {
@@ -55,7 +56,28 @@ const DecodeCase kCases[] = {
     {"keys between sequences", {{"a\x1b[Ab"}}, {97, 0, 72, 98}},
     {"lone ESC after the wait", {{"\x1b"}}, {27}},
     {"ESC twice", {{"\x1b\x1b"}}, {27, 27}},
-    {"ESC then a letter", {{"\x1bx"}}, {27, 120}},
+    {"Alt+x", {{"\x1bx"}}, {0, 45}},
+    {"Alt+letters across the rows", {{"\x1bq\x1bp\x1b" "a\x1bl\x1bz\x1bm"}}, {0, 16, 0, 25, 0, 30, 0, 38, 0, 44, 0, 50}},
+    {"Alt+Shift+A is Alt+A", {{"\x1b" "A"}}, {0, 30}},
+    {"Alt+1..9, 0, -, =", {{"\x1b" "1\x1b" "9\x1b" "0\x1b-\x1b="}}, {0, 120, 0, 128, 0, 129, 0, 130, 0, 131}},
+    {"Alt with a key of no scan code", {{"\x1b,\x1b " "a"}}, {97}},
+    {"ESC before a control key", {{"\x1b\x01"}}, {27, 1}},
+    {"ESC before Alt+x", {{"\x1b\x1bx"}}, {27, 0, 45}},
+    {"ESC three times", {{"\x1b\x1b\x1b"}}, {27, 27, 27}},
+    {"ESC, ESC [ cut short", {{"\x1b\x1b["}}, {27, 27, 91}},
+    {"Shift+Tab", {{"\x1b[Z"}}, {0, 15}},
+    {"Ctrl+Shift+Left counts as Ctrl", {{"\x1b[1;6D"}}, {0, 115}},
+    {"Shift+Alt+Up counts as Alt", {{"\x1b[1;4A"}}, {0, 152}},
+    {"rxvt: Shift+Up, Ctrl+Up, Alt+Up", {{"\x1b[a\x1bOa\x1b\x1b[A"}}, {0, 72, 0, 141, 0, 152}},
+    {"rxvt: Shift, Ctrl, Ctrl+Shift Insert", {{"\x1b[2$\x1b[2^\x1b[2@"}}, {0, 82, 0, 146, 0, 146}},
+    {"rxvt: Ctrl+F1, Alt+F12", {{"\x1b[11^\x1b\x1b[24~"}}, {0, 94, 0, 140}},
+    {"UTF-8: one character, one code", {{"\xc3\xa9\xc3\xbf\xc2\x80"}}, {233, 255, 128}, true},
+    {"UTF-8: beyond 255 is ?", {{"\xe2\x82\xac\xf0\x9f\x98\x80"}}, {63, 63}, true},
+    {"UTF-8: bytes that are no character pass", {{"\xff\x80\xc0\x80\xed\xa0\x80"}},
+     {255, 128, 192, 128, 237, 160, 128}, true},
+    {"UTF-8: a character cut short", {{"\xc3"}, {"a\xe2\x82" "b"}}, {195, 97, 226, 130, 98}, true},
+    {"UTF-8: Alt with a character of no scan code", {{"\x1b\xc3\xa9"}}, {27, 233}, true},
+    {"not UTF-8: bytes pass unchanged", {{"\xc3\xa9"}}, {195, 169}},
     {"ESC, wait, then [A typed", {{"\x1b"}, {"[A"}}, {27, 91, 65}},
     {"sequence split by a short gap", {{"\x1b[", 10}, {"1;5", 10}, {"D"}}, {0, 115}},
     {"no code before the wait ends", {{"\x1b", 49}}, {}},
@@ -74,7 +96,7 @@ const DecodeCase kCases[] = {
 
 TEST(KeyDecoder, TurnsTerminalBytesIntoKeyCodes) {
   for (const DecodeCase& c : kCases) {
-    KeyDecoder decoder;
+    KeyDecoder decoder(c.utf8);
     std::vector<int16_t> codes;
     for (const Burst& burst : c.input) {
       for (char b : burst.bytes) {

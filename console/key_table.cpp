@@ -12,7 +12,7 @@ constexpr KeyScan F1{59, 84, 94, 104}, F2{60, 85, 95, 105}, F3{61, 86, 96, 106},
 constexpr KeyScan Home{71, 71, 119, 151}, Up{72, 72, 141, 152}, PgUp{73, 73, 132, 153},
     Left{75, 75, 115, 155}, Right{77, 77, 116, 157}, End{79, 79, 117, 159},
     Down{80, 80, 145, 160}, PgDn{81, 81, 118, 161}, Insert{82, 82, 146, 162},
-    Delete{83, 83, 147, 163};
+    Delete{83, 83, 147, 163}, BackTab{15, 15, 15, 15};
 
 struct Sequence {
   std::string_view base;
@@ -35,6 +35,17 @@ constexpr Sequence kSequences[] = {
     {"[[A", F1}, {"[[B", F2}, {"[[C", F3}, {"[[D", F4}, {"[[E", F5},
     {"[15~", F5}, {"[17~", F6}, {"[18~", F7}, {"[19~", F8}, {"[20~", F9},
     {"[21~", F10}, {"[23~", F11}, {"[24~", F12},
+    {"[Z", BackTab},
+};
+
+// The keys of the PC keyboard's rows, in scan-code order.
+struct AltRow {
+  std::string_view keys;
+  uint8_t firstScan;
+};
+
+constexpr AltRow kAltRows[] = {
+    {"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}, {"1234567890-=", 120},
 };
 
 }  // namespace
@@ -43,6 +54,15 @@ const KeyScan* findKey(std::string_view base) {
   for (const Sequence& s : kSequences)
     if (s.base == base) return &s.key;
   return nullptr;
+}
+
+uint8_t altScanFor(uint8_t character) {
+  if (character >= 'A' && character <= 'Z') character = static_cast<uint8_t>(character - 'A' + 'a');
+  for (const AltRow& row : kAltRows) {
+    std::size_t at = row.keys.find(static_cast<char>(character));
+    if (at != std::string_view::npos) return static_cast<uint8_t>(row.firstScan + at);
+  }
+  return 0;
 }
 
 }  // namespace console

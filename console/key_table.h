@@ -14,4 +14,8 @@ struct KeyScan {
 // Null when no key is known by it.
 const KeyScan* findKey(std::string_view base);
 
+// The scan code of Alt with a character key (Alt+A gives 30), as the
+// terminal sends it: ESC and the character. 0 when it has none.
+uint8_t altScanFor(uint8_t character);
+
 }  // namespace console

@@ -5,9 +5,15 @@
 
 #include <cerrno>
 
+#include "locale.h"
+
 namespace console {
 
-Keyboard::Keyboard(int fd) : fd_(fd), terminal_(::isatty(fd) == 1), mode_(fd) {}
+Keyboard::Keyboard(int fd, int escapeWaitMs)
+    : fd_(fd),
+      terminal_(::isatty(fd) == 1),
+      mode_(fd),
+      decoder_(terminal_ && localeIsUtf8(), escapeWaitMs) {}
 
 int16_t Keyboard::next() { return terminal_ ? nextFromTerminal() : nextFromStream(); }
 
@@ -30,12 +36,12 @@ int16_t Keyboard::nextFromTerminal() {
       decoder_.feed(buffer_[position_++]);
     } else if (ended_) {
       return kEndOfInput;
-    } else if (decoder_.holding() && !byteWithin(KeyDecoder::kEscapeWaitMs)) {
-      decoder_.quiet(KeyDecoder::kEscapeWaitMs);
+    } else if (decoder_.holding() && !byteWithin(decoder_.escapeWaitMs())) {
+      decoder_.quiet(decoder_.escapeWaitMs());
     } else if (!refill()) {
       // A hung-up terminal: what was held is typed as it stands, then ESC.
       ended_ = true;
-      decoder_.quiet(KeyDecoder::kEscapeWaitMs);
+      decoder_.quiet(decoder_.escapeWaitMs());
     }
   }
 }

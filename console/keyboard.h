@@ -15,7 +15,8 @@ class Keyboard {
  public:
   static constexpr int16_t kEndOfInput = 27;
 
-  explicit Keyboard(int fd);
+  // `escapeWaitMs`: how long a lone ESC waits for the rest of a sequence.
+  explicit Keyboard(int fd, int escapeWaitMs = KeyDecoder::kEscapeWaitMs);
   int16_t next();
 
  private:

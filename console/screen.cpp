@@ -1,5 +1,7 @@
 #include "screen.h"
 
+#include "locale.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,12 +23,6 @@ void appendUtf8(std::string& out, uint32_t cp) {
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
-}
-
-bool namesUtf8(const char* locale) {
-  for (const char* p = locale; *p; ++p)
-    if (strncasecmp(p, "utf-8", 5) == 0 || strncasecmp(p, "utf8", 4) == 0) return true;
-  return false;
 }
 
 }  // namespace
@@ -56,14 +52,6 @@ std::string echoBytes(uint8_t code, bool utf8) {
   return out;
 }
 
-bool localeIsUtf8() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return namesUtf8(value);
-  }
-  return false;
-}
-
 void Screen::clear() { write("\x1b[H\x1b[2J"); }
 
 void Screen::echo(uint8_t code) { write(echoBytes(code, utf8_)); }
@@ -80,8 +68,24 @@ void Screen::write(const std::string& bytes) {
   }
 }
 
+namespace {
+
+// The controlling terminal, on a descriptor above 2: were standard output
+// closed, the terminal must not take its place and receive program text.
+int openTerminal() {
+  int fd = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0 && fd <= STDERR_FILENO) {
+    int high = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(fd);
+    fd = high;
+  }
+  return fd;
+}
+
+}  // namespace
+
 Screen& controllingScreen() {
-  static Screen screen(::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC), localeIsUtf8());
+  static Screen screen(openTerminal(), localeIsUtf8());
   return screen;
 }
 

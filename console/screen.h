@@ -25,9 +25,6 @@ class Screen {
 // a raw control byte, so typed input cannot drive the terminal.
 std::string echoBytes(uint8_t code, bool utf8);
 
-// Whether the locale asks for UTF-8 (LC_ALL, then LC_CTYPE, then LANG).
-bool localeIsUtf8();
-
 Screen& controllingScreen();
 
 }  // namespace console

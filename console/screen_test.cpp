@@ -1,3 +1,4 @@
+#include "console/locale.h"
 #include "console/screen.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,10 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <iterator>
-
 namespace console {
 namespace {
 
-// The one mode a signal must undo; the programs read keys from one terminal.
+// The one mode a signal must undo; the programs read from one terminal.
 TerminalMode* volatile active = nullptr;
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
@@ -24,14 +21,41 @@ void onEndingSignal(int sig) {
   raise(sig);
 }
 
-void catchEndingSignals() {
+void onStop(int) {
+  if (TerminalMode* mode = active) mode->suspend();
+  struct sigaction stop {}, ours {};
+  stop.sa_handler = SIG_DFL;
+  sigaction(SIGTSTP, &stop, &ours);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  raise(SIGTSTP);  // stopped here until continued
+  sigaction(SIGTSTP, &ours, nullptr);
+  if (TerminalMode* mode = active) mode->resume();
+}
+
+void onContinue(int) {
+  if (TerminalMode* mode = active) mode->resume();
+}
+
+// Catches `sig` unless it was being ignored, as a job started in the
+// background has SIGINT and SIGQUIT ignored; that choice is kept.
+void catchSignal(int sig, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(sig, &action, &previous[sig]);
+  if (previous[sig].sa_handler == SIG_IGN) sigaction(sig, &previous[sig], nullptr);
+}
+
+void catchSignals() {
   static bool caught = false;
   if (caught) return;
   caught = true;
-  struct sigaction action {};
-  action.sa_handler = onEndingSignal;
-  sigemptyset(&action.sa_mask);
-  for (int sig : kEndingSignals) sigaction(sig, &action, &previous[sig]);
+  for (int sig : kEndingSignals) catchSignal(sig, onEndingSignal);
+  catchSignal(SIGTSTP, onStop);
+  catchSignal(SIGCONT, onContinue);
 }
 
 }  // namespace
@@ -40,15 +64,17 @@ bool TerminalMode::snapshot() {
   if (!saved_) {
     if (tcgetattr(fd_, &original_) != 0) return false;
     saved_ = true;
-    catchEndingSignals();
+    catchSignals();
   }
   active = this;
   return true;
 }
 
 void TerminalMode::apply(const termios& mode) {
+  mode_ = mode;
+  wanted_ = true;
   // TCSANOW, not TCSAFLUSH: what was typed ahead is kept and read in order.
-  if (tcsetattr(fd_, TCSANOW, &mode) == 0) changed_ = true;
+  if (tcsetattr(fd_, TCSANOW, &mode_) == 0) changed_ = true;
 }
 
 void TerminalMode::enterKeyMode() {
@@ -69,9 +95,19 @@ void TerminalMode::enterLineMode() {
 }
 
 void TerminalMode::restore() {
+  wanted_ = false;
+  suspend();
+}
+
+void TerminalMode::suspend() {
   if (!changed_) return;
   changed_ = false;
   tcsetattr(fd_, TCSANOW, &original_);
+}
+
+void TerminalMode::resume() {
+  // Whoever had the terminal meanwhile may have changed it: set it again.
+  if (wanted_ && tcsetattr(fd_, TCSANOW, &mode_) == 0) changed_ = true;
 }
 
 TerminalMode::~TerminalMode() {

@@ -7,8 +7,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "console/console.h"
 #include "testing/pty.h"
@@ -24,8 +27,7 @@ struct Reader {
 const Reader kReaders[] = {
     {"keys",
      [] {
-       while (getch() != 'x') {
-       }
+       for (int16_t key = 0; key != 'x' && key != 27;) key = getch();
      },
      "ax"},
     {"lines",
@@ -58,11 +60,27 @@ const Start kStarts[] = {
 pid_t startReader(suite::Pty& pty, const Reader& reader, int status) {
   pid_t pid = fork();
   if (pid == 0) {
+    close(pty.master());  // the test's end only: a hang-up must reach the reader
     dup2(pty.slave(), STDIN_FILENO);
     reader.readAll();
     std::exit(status);
   }
   return pid;
+}
+
+// The wait status once the child has ended, or none after 10 s.
+std::optional<int> waitForEnd(pid_t pid) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return status;
 }
 
 TEST(TerminalRestore, EndingNormallyOrWithStatusOnePutsTheSettingsBack) {
@@ -85,7 +103,8 @@ TEST(TerminalRestore, EndingNormallyOrWithStatusOnePutsTheSettingsBack) {
 TEST(TerminalRestore, EndingSignalsPutTheSettingsBackAndStillEndTheProgram) {
   for (const Reader& reader : kReaders)
     for (const Start& start : kStarts)
-      for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+      // SIGILL and SIGABRT stand for crashes.
+      for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGABRT}) {
         suite::Pty pty;
         start.prepare(pty.slave());
         const std::string before = pty.settings();
@@ -98,6 +117,61 @@ TEST(TerminalRestore, EndingSignalsPutTheSettingsBackAndStillEndTheProgram) {
             << reader.name << ", " << start.name << ": the parent sees signal " << sig;
         EXPECT_EQ(pty.settings(), before) << reader.name << ", " << start.name << ", signal " << sig;
       }
+}
+
+TEST(TerminalRestore, StopPutsTheSettingsBackAndContinueTakesKeyModeAgain) {
+  for (const Start& start : kStarts) {
+    suite::Pty pty;
+    start.prepare(pty.slave());
+    const std::string before = pty.settings();
+    pid_t pid = startReader(pty, kReaders[0], 0);
+    ASSERT_TRUE(pty.waitForChangeFrom(before));
+    const std::string keyMode = pty.settings();
+    kill(pid, SIGTSTP);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    EXPECT_TRUE(WIFSTOPPED(status)) << start.name;
+    EXPECT_EQ(pty.settings(), before) << start.name << ": as found while stopped";
+    kill(pid, SIGCONT);
+    ASSERT_TRUE(pty.waitForChangeFrom(before));
+    EXPECT_EQ(pty.settings(), keyMode) << start.name;
+    pty.type("x");  // no Enter: read as a key
+    std::optional<int> end = waitForEnd(pid);
+    ASSERT_TRUE(end) << start.name << ": the key was read";
+    EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0);
+    EXPECT_EQ(pty.settings(), before);
+  }
+}
+
+TEST(TerminalRestore, IgnoredInterruptStaysIgnored) {
+  suite::Pty pty;
+  const std::string before = pty.settings();
+  pid_t pid = fork();
+  if (pid == 0) {
+    signal(SIGINT, SIG_IGN);  // as for a job started in the background
+    dup2(pty.slave(), STDIN_FILENO);
+    kReaders[0].readAll();
+    std::exit(0);
+  }
+  ASSERT_TRUE(pty.waitForChangeFrom(before));
+  kill(pid, SIGINT);
+  pty.type("x");
+  std::optional<int> end = waitForEnd(pid);
+  ASSERT_TRUE(end);
+  EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << "SIGINT did not end it";
+}
+
+TEST(TerminalRestore, AHungUpTerminalEndsTheInput) {
+  for (const Reader& reader : kReaders) {
+    suite::Pty pty;
+    const std::string before = pty.settings();
+    pid_t pid = startReader(pty, reader, 0);
+    ASSERT_TRUE(pty.waitForChangeFrom(before));
+    pty.hangUp();
+    std::optional<int> end = waitForEnd(pid);
+    ASSERT_TRUE(end) << reader.name << ": still waiting, or spinning, after the hang-up";
+    EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << reader.name;
+  }
 }
 
 }  // namespace

@@ -23,7 +23,12 @@ Pty::Pty() {
 
 Pty::~Pty() {
   close(slave_);
+  if (master_ >= 0) close(master_);
+}
+
+void Pty::hangUp() {
   close(master_);
+  master_ = -1;
 }
 
 void Pty::type(const std::string& bytes) {

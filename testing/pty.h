@@ -15,6 +15,8 @@ class Pty {
   int master() const { return master_; }
   int slave() const { return slave_; }
   void type(const std::string& bytes);
+  // Closes the master side, as a terminal window closing would.
+  void hangUp();
   // All that has reached the master side within `ms` milliseconds.
   std::string readScreen(int ms);
   // Waits until a reader has the terminal in key mode (no line input),
