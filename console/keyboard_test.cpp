@@ -5,7 +5,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "testing/pty.h"
@@ -74,6 +78,42 @@ TEST_F(KeyboardOnATerminal, ReadsControlKeysEnterAndDecodedSequences) {
   pty.type("\x03\x1c\x1a\x13\x11\r\x1b[A\x1bOP");
   EXPECT_EQ(readKeys(keys, 10), (std::vector<int16_t>{3, 28, 26, 19, 17, 13, 0, 72, 0, 59}));
   EXPECT_EQ(pty.readScreen(20), "") << "no echo reached the terminal";
+}
+
+// What each kind of terminal sends, typed as one burst on a real terminal.
+TEST_F(KeyboardOnATerminal, DecodesWhatEachKindOfTerminalSends) {
+  struct Row {
+    const char* terminal;
+    std::string bytes;
+    std::vector<int16_t> codes;
+  } rows[] = {
+      {"xterm: F1, F5, Ctrl+Left, Shift+F1, Alt+Delete",
+       "\x1bOP\x1b[15~\x1b[1;5D\x1b[1;2P\x1b[3;3~", {0, 59, 0, 63, 0, 115, 0, 84, 0, 163}},
+      {"rxvt: F1, Home, Shift+Up, Ctrl+Right, Ctrl+PgUp",
+       "\x1b[11~\x1b[7~\x1b[a\x1bOc\x1b[5^", {0, 59, 0, 71, 0, 72, 0, 116, 0, 132}},
+      {"Linux console: F1, F5, Home, End", "\x1b[[A\x1b[[E\x1b[1~\x1b[4~",
+       {0, 59, 0, 63, 0, 71, 0, 79}},
+      {"VT100 application mode: Up, F2, End", "\x1bOA\x1bOQ\x1bOF", {0, 72, 0, 60, 0, 79}},
+      {"unknown sequences give nothing", "\x1b[25~\x1b[<0;1;1M\x1b[I" "k", {'k'}},
+  };
+  Keyboard keys(pty.slave());
+  for (const Row& r : rows) {
+    pty.type(r.bytes);
+    EXPECT_EQ(readKeys(keys, static_cast<int>(r.codes.size())), r.codes) << r.terminal;
+  }
+}
+
+TEST_F(KeyboardOnATerminal, SequencesSplitAcrossReadsStillDecode) {
+  // A wait long enough that the pause between the parts never ends it.
+  Keyboard keys(pty.slave(), 5000);
+  for (auto [first, second, scan] :
+       {std::tuple{"\x1b", "[A", 72}, {"\x1b[1;", "5D", 115}, {"\x1b[2", "4~", 134}}) {
+    pty.type(first);
+    auto code = std::async(std::launch::async, [&] { return readKeys(keys, 2); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    pty.type(second);
+    EXPECT_EQ(code.get(), (std::vector<int16_t>{0, static_cast<int16_t>(scan)})) << first << second;
+  }
 }
 
 TEST_F(KeyboardOnATerminal, LoneEscIsGivenAfterTheWait) {

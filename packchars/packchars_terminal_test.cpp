@@ -87,4 +87,47 @@ TEST_F(PackcharsInATerminal, RedirectedOutputGetsNoEchoAndTheScreenNoText) {
   EXPECT_NE(out.find("(Dec: 16706)"), std::string::npos);
 }
 
+// With standard output in a file the screen holds the echoes alone, from
+// the top-left corner where the clear left the cursor.
+TEST_F(PackcharsInATerminal, EchoDrawsEveryCodeInOneCellOrMovesTheCursor) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> keys;
+    std::string firstRow;
+    std::pair<int, int> cursor;  // column, row
+  } cases[] = {
+      {"NUL and tab as pictures", {"C-Space", "Tab"}, "\xe2\x90\x80\xe2\x90\x89", {2, 0}},
+      {"ESC and DEL as pictures", {"Escape", "BSpace"}, "\xe2\x90\x9b\xe2\x90\xa1", {2, 0}},
+      {"200 as its Latin-1 letter", {"\xc3\x88", "A"}, "\xc3\x88" "A", {2, 0}},
+      {"backspace in the first column stays", {"C-h", "Z"}, "Z", {1, 0}},
+      {"backspace moves left without erasing", {"Y", "C-h"}, "Y", {0, 0}},
+      {"line feed goes down in the same column", {"A", "C-j"}, "A", {1, 1}},
+      {"Enter goes to the first column of the row", {"A", "Enter"}, "A", {0, 0}},
+      {"the bell draws nothing", {"A", "C-g"}, "A", {1, 0}},
+  };
+  for (const Row& r : cases) {
+    suite::TempDir run;
+    suite::Tmux tmux(std::string(PACKCHARS_PATH) + " > " + run.file("out") + "; echo $? > " +
+                         run.file("status") + "; exec sleep 60",
+                     utf8);
+    ASSERT_TRUE(tmux.waitForKeyMode());
+    tmux.sendKeys(r.keys);
+    ASSERT_TRUE(waitForFile(run.file("status"))) << r.name;
+    std::vector<std::string> screen = rows(tmux.screen());
+    EXPECT_EQ(screen.at(0), r.firstRow) << r.name;
+    EXPECT_EQ(tmux.cursor(), r.cursor) << r.name;
+  }
+}
+
+TEST_F(PackcharsInATerminal, WithStandardOutputClosedNoTextReachesTheScreen) {
+  suite::Tmux tmux(command(" >&-"), utf8);
+  ASSERT_TRUE(tmux.waitForKeyMode());
+  tmux.sendKeys({"A", "B"});
+  ASSERT_TRUE(waitForFile(dir.file("status")));
+  std::string screen = tmux.screen();
+  EXPECT_EQ(rows(screen).at(0), "AB") << screen;
+  EXPECT_EQ(screen.find("Enter"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("binary"), std::string::npos) << screen;
+}
+
 }  // namespace

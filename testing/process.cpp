@@ -19,16 +19,33 @@ bool RunResult::exited() const { return WIFEXITED(status); }
 
 namespace {
 
-[[noreturn]] void startChild(const Run& how, int in, int out, int err) {
+// Everything the child needs is made before the fork, so the child only
+// calls what is safe between fork and exec.
+struct Exec {
+  std::vector<std::string> envStrings;
+  std::vector<char*> argv, envp;
+  explicit Exec(const Run& how) {
+    for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
+    envStrings.insert(envStrings.end(), how.env.begin(), how.env.end());
+    for (const std::string& a : how.argv) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    // A later NAME=value wins over an inherited one.
+    for (auto e = envStrings.rbegin(); e != envStrings.rend(); ++e) {
+      std::string name = e->substr(0, e->find('='));
+      bool shadowed = false;
+      for (char* kept : envp) shadowed = shadowed || std::string(kept).rfind(name + "=", 0) == 0;
+      if (!shadowed) envp.push_back(const_cast<char*>(e->c_str()));
+    }
+    envp.push_back(nullptr);
+  }
+};
+
+[[noreturn]] void startChild(const Run& how, const Exec& exec, int in, int out, int err) {
   if (how.detach) setsid();
   dup2(in, 0);
   dup2(out, 1);
   dup2(err, 2);
-  for (const std::string& e : how.env) putenv(const_cast<char*>(e.c_str()));
-  std::vector<char*> argv;
-  for (const std::string& a : how.argv) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  execv(argv[0], argv.data());
+  execve(exec.argv[0], exec.argv.data(), exec.envp.data());
   _exit(127);
 }
 
@@ -51,8 +68,9 @@ RunResult run(const Run& how) {
   int in[2], out[2], err[2];
   if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) std::abort();
   signal(SIGPIPE, SIG_IGN);
+  Exec exec(how);
   pid_t pid = fork();
-  if (pid == 0) startChild(how, in[0], out[1], err[1]);
+  if (pid == 0) startChild(how, exec, in[0], out[1], err[1]);
   close(in[0]);
   close(out[1]);
   close(err[1]);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,7 @@
 namespace suite {
 namespace {
 
-int sessions = 0;
+std::atomic<int> sessions = 0;
 
 }  // namespace
 
@@ -33,7 +34,8 @@ Tmux::~Tmux() { tmux({"kill-server"}); }
 
 std::string Tmux::tmux(const std::vector<std::string>& args) {
   Run how;
-  how.argv = {TMUX_PROGRAM, "-L", socket_};
+  how.argv = {TMUX_PROGRAM, "-u", "-L", socket_};
+  how.env = {"LC_ALL=C.UTF-8"};
   how.argv.insert(how.argv.end(), args.begin(), args.end());
   return run(how).output;
 }
@@ -64,6 +66,18 @@ std::string Tmux::paneTty() {
   std::string tty = tmux({"display-message", "-p", "-t", "0", "#{pane_tty}"});
   while (!tty.empty() && tty.back() == '\n') tty.pop_back();
   return tty;
+}
+
+std::pair<int, int> Tmux::cursor() {
+  std::string at = tmux({"display-message", "-p", "-t", "0", "#{cursor_x} #{cursor_y}"});
+  std::istringstream in(at);
+  std::pair<int, int> xy{-1, -1};
+  in >> xy.first >> xy.second;
+  return xy;
+}
+
+void Tmux::resize(int columns, int rows) {
+  tmux({"resize-window", "-t", "0", "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }
 
 bool Tmux::waitForKeyMode(double seconds) {

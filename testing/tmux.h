@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace suite {
@@ -25,6 +26,9 @@ class Tmux {
   // input), so keys sent after it are read as keys, not as a line.
   bool waitForKeyMode(double seconds = 10);
   std::string paneTty();
+  // The cursor's column and row, from 0.
+  std::pair<int, int> cursor();
+  void resize(int columns, int rows);
 
  private:
   std::string tmux(const std::vector<std::string>& args);

@@ -1,0 +1,91 @@
+// Every key of the PC keyboard that a terminal reports, typed by name into
+// tmux at packchars's first prompt: the two codes it prints are the ones
+// the PC keyboard gives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/tmux.h"
+
+namespace {
+
+struct KeyRow {
+  std::string name;  // as tmux names it
+  int first, second;
+};
+
+// A key and its four scan codes: plain, Shift, Ctrl, Alt.
+struct Key {
+  const char* name;
+  int plain, shift, ctrl, alt;
+};
+
+const Key kKeys[] = {
+    {"F1", 59, 84, 94, 104},    {"F2", 60, 85, 95, 105},    {"F3", 61, 86, 96, 106},
+    {"F4", 62, 87, 97, 107},    {"F5", 63, 88, 98, 108},    {"F6", 64, 89, 99, 109},
+    {"F7", 65, 90, 100, 110},   {"F8", 66, 91, 101, 111},   {"F9", 67, 92, 102, 112},
+    {"F10", 68, 93, 103, 113},  {"F11", 133, 135, 137, 139}, {"F12", 134, 136, 138, 140},
+    {"Home", 71, 71, 119, 151}, {"Up", 72, 72, 141, 152},   {"PPage", 73, 73, 132, 153},
+    {"Left", 75, 75, 115, 155}, {"Right", 77, 77, 116, 157}, {"End", 79, 79, 117, 159},
+    {"Down", 80, 80, 145, 160}, {"NPage", 81, 81, 118, 161}, {"IC", 82, 82, 146, 162},
+    {"DC", 83, 83, 147, 163},
+};
+
+std::vector<KeyRow> allRows() {
+  std::vector<KeyRow> rows;
+  for (const Key& k : kKeys) {
+    rows.push_back({k.name, 0, k.plain});
+    rows.push_back({std::string("S-") + k.name, 0, k.shift});
+    rows.push_back({std::string("C-") + k.name, 0, k.ctrl});
+    rows.push_back({std::string("M-") + k.name, 0, k.alt});
+  }
+  rows.push_back({"BTab", 0, 15});
+  for (auto [name, scan] : {std::pair{"M-q", 16}, {"M-p", 25}, {"M-a", 30}, {"M-l", 38},
+                            {"M-z", 44}, {"M-m", 50}, {"M-1", 120}, {"M-0", 129}, {"M-=", 131}})
+    rows.push_back({name, 0, scan});
+  return rows;
+}
+
+std::string shownCodes(int first, int second) {
+  return "(Dec: " + std::to_string(first) + ")\n\n Second character in binary: ........" +
+         [](int code) {
+           std::string digits;
+           for (int bit = 7; bit >= 0; --bit) digits += (code >> bit & 1) ? '1' : '0';
+           return digits;
+         }(second) +
+         "    (Dec: " + std::to_string(second) + ")";
+}
+
+std::string typeAtFirstPrompt(const std::vector<std::string>& keys) {
+  suite::Tmux tmux(std::string(PACKCHARS_PATH) + "; exec sleep 60", {"LC_ALL=C.UTF-8"});
+  if (!tmux.waitForKeyMode()) return "no key mode";
+  tmux.sendKeys(keys);
+  tmux.waitForText("Packed integer", 5);
+  return tmux.screen();
+}
+
+TEST(PackcharsKeys, EachKeyGivesZeroThenItsScanCode) {
+  for (const KeyRow& row : allRows()) {
+    std::string screen = typeAtFirstPrompt({row.name});
+    EXPECT_NE(screen.find(shownCodes(row.first, row.second)), std::string::npos)
+        << row.name << " should give " << row.first << ", " << row.second << ":\n" << screen;
+  }
+}
+
+TEST(PackcharsKeys, AUtf8CharacterIsOneCode) {
+  std::string screen = typeAtFirstPrompt({"\xc3\xa9", "A"});
+  EXPECT_NE(screen.find("(Dec: 233)"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("(Dec: 65)"), std::string::npos) << screen;
+}
+
+TEST(PackcharsKeys, AResizeWhileWaitingLosesNoKey) {
+  suite::Tmux tmux(std::string(PACKCHARS_PATH) + "; exec sleep 60");
+  ASSERT_TRUE(tmux.waitForKeyMode());
+  tmux.resize(100, 30);
+  tmux.sendKeys({"F5"});
+  ASSERT_TRUE(tmux.waitForText("Packed integer")) << tmux.screen();
+  EXPECT_NE(tmux.screen().find(shownCodes(0, 63)), std::string::npos) << tmux.screen();
+}
+
+}  // namespace
