@@ -1,10 +1,10 @@
 #include "binstr.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "buffer.h"
 #include "console/print.h"
+#include "console/program.h"
 
 namespace {
 
@@ -39,8 +39,9 @@ void leadingZero(char* targetStr, int16_t strSize) {
   char* padded = allocateBuffer(width + 1);
   if (padded == nullptr) {
     print("Not enough memory to allocate buffer\n");
-    // exit, not abort: held output is written and the terminal put back.
-    std::exit(1);
+    // The program's own way out: held output is written and the terminal
+    // put back.
+    console::exitProgram(1);
   }
   std::memset(padded, '0', width - length);
   std::memcpy(padded + (width - length), targetStr, length + 1);

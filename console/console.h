@@ -4,6 +4,7 @@
 
 #include "clock.h"
 #include "print.h"
+#include "program.h"
 #include "random.h"
 #include "scan.h"
 

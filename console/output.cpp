@@ -43,6 +43,7 @@ void Output::writeOut() {
       ::poll(&writable, 1, -1);
     } else {
       // What cannot be written is dropped; print reports it and goes on.
+      if (!everFailed_) error_ = n < 0 ? errno : EIO;
       printFailed_ = everFailed_ = true;
       break;
     }

@@ -21,8 +21,9 @@ class Output {
   // write failed since the print began.
   bool endPrint();
   void flush();
-  // True once any write has failed.
+  // True once any write has failed; error() is the errno of the first.
   bool everFailed() const { return everFailed_; }
+  int error() const { return error_; }
 
  private:
   void append(char c);
@@ -32,6 +33,7 @@ class Output {
   bool unbuffered_;
   bool printFailed_ = false;
   bool everFailed_ = false;
+  int error_ = 0;
   std::size_t length_ = 0;
   char buffer_[kBufferSize];
 };

@@ -1,3 +1,4 @@
 #include "dealer.h"
+#include "console/program.h"
 
-int main() { return runDealer(); }
+int main() { return console::runProgram("dealhand", runDealer); }

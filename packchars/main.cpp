@@ -1,3 +1,4 @@
 #include "packer.h"
+#include "console/program.h"
 
-int main() { return runPacker(); }
+int main() { return console::runProgram("packchars", runPacker); }

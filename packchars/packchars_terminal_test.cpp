@@ -120,7 +120,7 @@ TEST_F(PackcharsInATerminal, EchoDrawsEveryCodeInOneCellOrMovesTheCursor) {
 }
 
 TEST_F(PackcharsInATerminal, WithStandardOutputClosedNoTextReachesTheScreen) {
-  suite::Tmux tmux(command(" >&-"), utf8);
+  suite::Tmux tmux(command(" >&- 2> " + dir.file("errors")), utf8);
   ASSERT_TRUE(tmux.waitForKeyMode());
   tmux.sendKeys({"A", "B"});
   ASSERT_TRUE(waitForFile(dir.file("status")));
@@ -128,6 +128,8 @@ TEST_F(PackcharsInATerminal, WithStandardOutputClosedNoTextReachesTheScreen) {
   EXPECT_EQ(rows(screen).at(0), "AB") << screen;
   EXPECT_EQ(screen.find("Enter"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("binary"), std::string::npos) << screen;
+  EXPECT_EQ(suite::readFile(dir.file("status")), "1\n") << "the output was lost";
+  EXPECT_EQ(suite::readFile(dir.file("errors")), "packchars: write error: Bad file descriptor\n");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
 #include "views.h"
+#include "console/program.h"
 
-int main() { return runTypeViews(); }
+int main() { return console::runProgram("typeviews", runTypeViews); }

@@ -1,3 +1,4 @@
 #include "unpacker.h"
+#include "console/program.h"
 
-int main() { return runUnpacker(); }
+int main() { return console::runProgram("unpackchars", runUnpacker); }
