@@ -45,6 +45,14 @@ TEST(PackcharsOnPipes, ShowsBothCodesAndThePackedNumber) {
        results("01000001", 65, "00011011", 27, "0100000100011011", 16667)},
       {"no input: ESC twice", "",
        results("00011011", 27, "00011011", 27, "0001101100011011", 6939)},
+      {"bytes 0..255: the first two", [] {
+         std::string bytes;
+         for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+         return bytes;
+       }(),
+       results("00000000", 0, "00000001", 1, "0000000000000001", 1)},
+      {"Ctrl+Z is a key like any other", "\x1a\x1a",
+       results("00011010", 26, "00011010", 26, "0001101000011010", 6682)},
       {"keys after the second are left unread", "ABC",
        results("01000001", 65, "01000010", 66, "0100000101000010", 16706)},
   };
@@ -54,6 +62,16 @@ TEST(PackcharsOnPipes, ShowsBothCodesAndThePackedNumber) {
     EXPECT_EQ(result.exitCode(), 0) << r.name;
     EXPECT_EQ(result.errors, "") << r.name;
   }
+}
+
+TEST(PackcharsOnPipes, NoStandardInputReadsAsEscTwice) {
+  suite::Run how;
+  how.argv = {PACKCHARS_PATH};
+  how.closeStdin = true;
+  suite::RunResult result = run(how);
+  EXPECT_EQ(result.output,
+            kPrompts + results("00011011", 27, "00011011", 27, "0001101100011011", 6939));
+  EXPECT_EQ(result.exitCode(), 0);
 }
 
 TEST(PackcharsOnPipes, ResultLinesAlignForEveryCode) {

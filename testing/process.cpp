@@ -40,10 +40,19 @@ struct Exec {
   }
 };
 
-[[noreturn]] void startChild(const Run& how, const Exec& exec, int in, int out, int err) {
+[[noreturn]] void startChild(const Run& how, const Exec& exec, int in, int out, int err,
+                             int devNull, int devFull) {
   if (how.detach) setsid();
-  dup2(in, 0);
-  dup2(out, 1);
+  if (how.closeStdin)
+    close(0);
+  else
+    dup2(in, 0);
+  switch (how.out) {
+    case Stdout::Capture: dup2(out, 1); break;
+    case Stdout::DevNull: dup2(devNull, 1); break;
+    case Stdout::DevFull: dup2(devFull, 1); break;
+    case Stdout::Closed: close(1); break;
+  }
   dup2(err, 2);
   execve(exec.argv[0], exec.argv.data(), exec.envp.data());
   _exit(127);
@@ -69,8 +78,12 @@ RunResult run(const Run& how) {
   if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) std::abort();
   signal(SIGPIPE, SIG_IGN);
   Exec exec(how);
+  int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  int devFull = open("/dev/full", O_WRONLY | O_CLOEXEC);
   pid_t pid = fork();
-  if (pid == 0) startChild(how, exec, in[0], out[1], err[1]);
+  if (pid == 0) startChild(how, exec, in[0], out[1], err[1], devNull, devFull);
+  close(devNull);
+  close(devFull);
   close(in[0]);
   close(out[1]);
   close(err[1]);
@@ -82,7 +95,11 @@ RunResult run(const Run& how) {
     close(toChild);
     toChild = -1;
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  if (how.readLimit == 0) {
+    close(fromOut);
+    fromOut = -1;
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(how.timeoutSeconds);
   while (fromOut >= 0 || fromErr >= 0) {
     pollfd fds[3] = {{fromOut, POLLIN, 0}, {fromErr, POLLIN, 0}, {toChild, POLLOUT, 0}};
     if (poll(fds, 3, 1000) < 0 && errno != EINTR) break;
@@ -91,6 +108,11 @@ RunResult run(const Run& how) {
       break;
     }
     if (fds[0].revents) drain(fromOut, result.output);
+    if (fromOut >= 0 && result.output.size() >= how.readLimit) {
+      result.output.resize(how.readLimit);
+      close(fromOut);  // the reader goes away, as head -c does
+      fromOut = -1;
+    }
     if (fds[1].revents) drain(fromErr, result.errors);
     if (toChild >= 0 && fds[2].revents) {
       ssize_t n = write(toChild, how.input.data() + written, how.input.size() - written);
@@ -105,6 +127,13 @@ RunResult run(const Run& how) {
     if (fd >= 0) close(fd);
   waitpid(pid, &result.status, 0);
   return result;
+}
+
+long peakKiB(Run how) {
+  how.argv.insert(how.argv.begin(), {TIME_PROGRAM, "-f", "%M"});
+  std::string errors = run(how).errors;
+  std::size_t lastLine = errors.find_last_of('\n', errors.size() - 2);
+  return std::stol(errors.substr(lastLine == std::string::npos ? 0 : lastLine + 1));
 }
 
 std::vector<std::string> frozenClock(long seconds) {

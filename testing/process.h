@@ -12,17 +12,28 @@ struct RunResult {
   bool exited() const;
 };
 
+enum class Stdout { Capture, DevNull, DevFull, Closed };
+
 struct Run {
   std::vector<std::string> argv;
   std::string input;
+  bool closeStdin = false;  // no standard input at all, rather than a pipe
+  Stdout out = Stdout::Capture;
+  // With Capture: the reader goes away after this many bytes.
+  std::size_t readLimit = std::string::npos;
   std::vector<std::string> env;  // NAME=value, on top of the inherited ones
   // Starts the program in a session of its own, with no controlling
   // terminal, as a service or a script under setsid would.
   bool detach = true;
+  int timeoutSeconds = 120;
 };
 
-// Runs to the end (killing it after 30 s) with the input piped in.
+// Runs to the end (killing it after the timeout) with the input piped in.
 RunResult run(const Run& how);
+
+// The peak resident memory of the program in KiB, measured by GNU time so
+// that the test's own memory, copied at the fork, does not count.
+long peakKiB(Run how);
 
 // Environment that freezes the clock of a program at `seconds`.
 std::vector<std::string> frozenClock(long seconds);

@@ -33,10 +33,11 @@ std::string dialogue(const Cell& a, const Cell& b, const Cell& c, const Cell& d)
 const Cell kA = {"A", "65", "65", "65"};
 const Cell kZero = {std::string(1, '\0'), "0", "0", "0"};
 
-suite::RunResult typeviews(const std::string& input) {
+suite::RunResult typeviews(const std::string& input, bool closeStdin = false) {
   suite::Run how;
   how.argv = {TYPEVIEWS_PATH};
   how.input = input;
+  how.closeStdin = closeStdin;
   return run(how);
 }
 
@@ -74,6 +75,54 @@ TEST(TypeviewsOnPipes, EachEntryWritesItsBytesAndAllFourReadingsFollow) {
     EXPECT_EQ(result.exitCode(), 0) << r.name;
     EXPECT_EQ(result.errors, "") << r.name;
   }
+}
+
+TEST(TypeviewsOnPipes, InputThatIsNotWhatItExpects) {
+  std::string allBytes;
+  for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
+  const Cell x = {"x", "120", "120", "120"};
+  struct Row {
+    const char* name;
+    std::string input;
+    std::string output;
+  } rows[] = {
+      {"every byte 0..255: the NUL is the char, then input ends at Ctrl+Z", allBytes,
+       dialogue(kZero, kZero, kZero, kZero)},
+      {"a 10 MiB line with no line feed", std::string(10 << 20, 'x'), dialogue(x, x, x, x)},
+      {"a million blank lines before each number",
+       "A" + std::string(1000000, '\n') + "300" + std::string(1000000, '\n') + "-1\n65601",
+       dialogue(kA, {",", "300", "300", "300"}, {"\xff", "-1", "-1", "65535"},
+                {"A", "65", "65", "65601"})},
+  };
+  for (const Row& r : rows) {
+    suite::RunResult result = typeviews(r.input);
+    EXPECT_EQ(result.output, r.output) << r.name;
+    EXPECT_EQ(result.exitCode(), 0) << r.name;
+  }
+  suite::RunResult closed = typeviews("", true);
+  EXPECT_EQ(closed.output, dialogue(kZero, kZero, kZero, kZero)) << "no standard input at all";
+  EXPECT_EQ(closed.exitCode(), 0);
+}
+
+TEST(TypeviewsOnPipes, CtrlZAnywhereEndsTheInputThere) {
+  // Everything arrives in one read, so all after the Ctrl+Z is dropped:
+  // the run is the run of what came before it.
+  const std::string input = "A\n300\n-1\n65601\n";
+  for (std::size_t at = 0; at <= input.size(); ++at) {
+    std::string cut = input.substr(0, at);
+    EXPECT_EQ(typeviews(cut + "\x1a" + input.substr(at)).output, typeviews(cut).output)
+        << "Ctrl+Z at " << at;
+  }
+}
+
+TEST(TypeviewsOnPipes, PeakMemoryDoesNotGrowWithTheInput) {
+  suite::Run how;
+  how.argv = {TYPEVIEWS_PATH};
+  how.input = "A\n1\n2\n3\n";
+  long small = suite::peakKiB(how);
+  how.input = "A" + std::string(100 << 20, ' ') + "1\n2\n3\n";
+  long large = suite::peakKiB(how);
+  EXPECT_LT(large - small, 1024) << small << " KiB, then " << large << " KiB for 100 MiB";
 }
 
 }  // namespace

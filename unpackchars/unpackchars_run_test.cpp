@@ -26,11 +26,18 @@ const std::string kZero = shown("0000000000000000", std::string(1, '\0'), "00000
                                 std::string(1, '\0'), "00000000", 0);
 const std::string k4464 = shown("0001000101110000", "\x11", "00010001", 17, "p", "01110000", 112);
 
-suite::RunResult unpackchars(const std::string& input) {
+suite::RunResult unpackchars(const std::string& input, bool closeStdin = false) {
   suite::Run how;
   how.argv = {UNPACKCHARS_PATH};
   how.input = input;
+  how.closeStdin = closeStdin;
   return run(how);
+}
+
+std::string allBytes() {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+  return bytes;
 }
 
 TEST(UnpackcharsOnPipes, ShowsTheNumberAndItsTwoCharacters) {
@@ -77,6 +84,40 @@ TEST(UnpackcharsOnPipes, DigitFieldsStartInTheSameColumn) {
     }
     EXPECT_EQ(lines, 3) << entry;
   }
+}
+
+TEST(UnpackcharsOnPipes, InputThatIsNotWhatItExpects) {
+  const std::string tenMiB(10 << 20, ' ');
+  struct Row {
+    const char* name;
+    std::string input;
+    std::string output;
+  } rows[] = {
+      {"every byte 0..255: the NUL is refused", allBytes(), kZero},
+      {"a 10 MiB line of blanks, then the number", tenMiB + "16706", kAB},
+      {"a 10 MiB line of digits with no line feed", std::string(10 << 20, '7'), kAllOnes},
+      {"a million blank lines first", std::string(1000000, '\n') + "16706\n", kAB},
+      {"a thousand digits", std::string(1000, '9') + "\n", kAllOnes},
+      {"a NUL after the digits ends the number", std::string("16706\0" "99\n", 9), kAB},
+  };
+  for (const Row& r : rows) {
+    suite::RunResult result = unpackchars(r.input);
+    EXPECT_EQ(result.output, r.output) << r.name;
+    EXPECT_EQ(result.exitCode(), 0) << r.name;
+  }
+  suite::RunResult closed = unpackchars("", true);
+  EXPECT_EQ(closed.output, kZero) << "no standard input at all";
+  EXPECT_EQ(closed.exitCode(), 0);
+}
+
+TEST(UnpackcharsOnPipes, PeakMemoryDoesNotGrowWithTheInput) {
+  suite::Run how;
+  how.argv = {UNPACKCHARS_PATH};
+  how.input = "16706\n";
+  long small = suite::peakKiB(how);
+  how.input = std::string(100 << 20, '\n') + "16706\n";
+  long large = suite::peakKiB(how);
+  EXPECT_LT(large - small, 1024) << small << " KiB, then " << large << " KiB for 100 MiB";
 }
 
 }  // namespace
