@@ -1,4 +1,8 @@
 # Tests are built when GoogleTest is there; the test command insists on it.
+if(FUZZ)
+  set(SUITE_TESTS OFF)
+  return()
+endif()
 if(REQUIRE_TESTS)
   find_package(GTest REQUIRED)
 else()
