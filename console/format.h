@@ -93,18 +93,62 @@ consteval void checkFormat(const char* text, std::initializer_list<ArgKind> kind
   if (next != kinds.end()) formatHasTooManyArguments();
 }
 
+// A format text cut, while compiling, into what print does in turn:
+// write a run of literal text holding no line feed, end a line, or convert
+// the next value. Printing then never scans the text.
+struct Piece {
+  char type = 0;  // 0 literal, '\n' line feed, else the conversion's type
+  uint16_t width = 0;
+  uint16_t offset = 0, length = 0;  // the literal's bytes in the text
+};
+
+inline constexpr std::size_t kMaxPieces = 16;
+
+void formatHasTooManyPieces();
+
+struct Pieces {
+  Piece piece[kMaxPieces];
+  std::size_t count = 0;
+};
+
+consteval Pieces cutFormat(const char* text) {
+  Pieces out;
+  auto add = [&](Piece p) {
+    if (out.count == kMaxPieces) formatHasTooManyPieces();
+    out.piece[out.count++] = p;
+  };
+  for (const char* p = text; *p;) {
+    if (*p == '\n') {
+      add({'\n', 0, 0, 0});
+      ++p;
+    } else if (*p == '%') {
+      Conversion c = parseConversion(p);
+      if (c.type == 0) formatHasUnknownConversion();
+      add({c.type, c.width, 0, 0});
+      p += c.length;
+    } else {
+      const char* start = p;
+      while (*p && *p != '\n' && *p != '%') ++p;
+      add({0, 0, static_cast<uint16_t>(start - text), static_cast<uint16_t>(p - start)});
+    }
+  }
+  return out;
+}
+
 template <class... Args>
 class Format {
  public:
   template <class S>
     requires std::is_convertible_v<const S&, const char*>
-  consteval Format(const S& text) : text_(text) {
+  consteval Format(const S& text) : text_(text), pieces_(cutFormat(text)) {
     checkFormat(text_, {argKind<Args>()...});
   }
   constexpr const char* text() const { return text_; }
+  constexpr const Pieces& pieces() const { return pieces_; }
 
  private:
   const char* text_;
+  Pieces pieces_;
 };
 
 // A value on its way to a conversion, its kind already checked.

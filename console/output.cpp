@@ -11,16 +11,6 @@ Output::Output(int fd, bool unbuffered) : fd_(fd), unbuffered_(unbuffered) {}
 
 Output::~Output() { flush(); }
 
-void Output::put(char c) {
-  if (c == '\n') append('\r');
-  append(c);
-}
-
-void Output::append(char c) {
-  if (length_ == kBufferSize) writeOut();
-  buffer_[length_++] = c;
-}
-
 bool Output::endPrint() {
   if (unbuffered_) writeOut();
   bool ok = !printFailed_;

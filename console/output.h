@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 
 namespace console {
 
@@ -16,7 +17,23 @@ class Output {
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  void put(char c);
+  void put(char c) {
+    if (c == '\n') append('\r');
+    append(c);
+  }
+  void write(const char* text, std::size_t length) {
+    if (!std::memchr(text, '\n', length)) return writeLiteral(text, length);
+    for (std::size_t i = 0; i < length; ++i) put(text[i]);
+  }
+  // Text known to hold no line feed, copied as it stands.
+  void writeLiteral(const char* text, std::size_t length) {
+    if (length <= kBufferSize - length_) {
+      std::memcpy(buffer_ + length_, text, length);
+      length_ += length;
+    } else {
+      for (std::size_t i = 0; i < length; ++i) append(text[i]);
+    }
+  }
   // Ends one print: on a terminal its text goes out now. False when a
   // write failed since the print began.
   bool endPrint();
@@ -26,7 +43,12 @@ class Output {
   int error() const { return error_; }
 
  private:
-  void append(char c);
+  void append(char c) {
+    // A full buffer goes out only when more must follow it, so the last
+    // write of a run holds the rest.
+    if (length_ == kBufferSize) writeOut();
+    buffer_[length_++] = c;
+  }
   void writeOut();
 
   int fd_;

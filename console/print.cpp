@@ -1,10 +1,12 @@
 #include "print.h"
 
+#include <cstring>
 #include <limits>
 
 namespace console {
 namespace {
 
+// Writes text and counts the characters produced (a line feed once).
 class Counter {
  public:
   explicit Counter(Output& out) : out_(out) {}
@@ -12,18 +14,33 @@ class Counter {
     out_.put(c);
     ++count_;
   }
-  void text(const char* s) {
-    while (*s) put(*s++);
+  // Text that may hold line feeds.
+  void write(const char* text, std::size_t length) {
+    out_.write(text, length);
+    count_ += static_cast<long>(length);
+  }
+  // Text that holds none.
+  void literal(const char* text, std::size_t length) {
+    out_.writeLiteral(text, length);
+    count_ += static_cast<long>(length);
+  }
+  void lineFeed() {
+    out_.writeLiteral("\r\n", 2);
+    ++count_;
+  }
+  void blanks(long n) {
+    static const char kBlanks[] = "                                ";
+    for (; n > 0; n -= 32) literal(kBlanks, static_cast<std::size_t>(n < 32 ? n : 32));
   }
   void decimal(uint32_t magnitude, bool negative) {
-    char digits[10];
-    int n = 0;
+    char digits[11];
+    char* start = digits + sizeof digits;
     do {
-      digits[n++] = static_cast<char>('0' + magnitude % 10);
+      *--start = static_cast<char>('0' + magnitude % 10);
       magnitude /= 10;
     } while (magnitude != 0);
-    if (negative) put('-');
-    while (n > 0) put(digits[--n]);
+    if (negative) *--start = '-';
+    literal(start, static_cast<std::size_t>(digits + sizeof digits - start));
   }
   long count() const { return count_; }
 
@@ -32,13 +49,13 @@ class Counter {
   long count_ = 0;
 };
 
-void convert(Counter& out, const Conversion& c, const Arg& arg) {
+void convert(Counter& out, const Piece& c, const Arg& arg) {
   switch (c.type) {
     case 's': {
       const char* text = arg.text ? arg.text : "(null)";
-      long written = 0;
-      for (const char* p = text; *p; ++p, ++written) out.put(*p);
-      for (; written < c.width; ++written) out.put(' ');
+      std::size_t length = std::strlen(text);
+      out.write(text, length);
+      out.blanks(static_cast<long>(c.width) - static_cast<long>(length));
       break;
     }
     case 'd':
@@ -51,24 +68,27 @@ void convert(Counter& out, const Conversion& c, const Arg& arg) {
     case 'u':
       out.decimal(static_cast<uint16_t>(arg.number), false);
       break;
-    case 'c':
-      out.put(static_cast<char>(static_cast<uint8_t>(arg.number)));
+    case 'c': {
+      char byte = static_cast<char>(static_cast<uint8_t>(arg.number));
+      out.write(&byte, 1);
       break;
+    }
   }
 }
 
 }  // namespace
 
-int16_t printArgs(Output& out, const char* format, const Arg* args) {
+int16_t printArgs(Output& out, const char* text, const Pieces& pieces, const Arg* args) {
   Counter counter(out);
-  for (const char* p = format; *p; ++p) {
-    if (*p != '%') {
-      counter.put(*p);
-      continue;
+  for (std::size_t i = 0; i < pieces.count; ++i) {
+    const Piece& piece = pieces.piece[i];
+    if (piece.type == 0) {
+      counter.literal(text + piece.offset, piece.length);
+    } else if (piece.type == '\n') {
+      counter.lineFeed();
+    } else {
+      convert(counter, piece, *args++);
     }
-    Conversion c = parseConversion(p);
-    convert(counter, c, *args++);
-    p += c.length - 1;
   }
   if (!out.endPrint()) return -1;
   long count = counter.count();

@@ -13,12 +13,12 @@
 
 namespace console {
 
-int16_t printArgs(Output& out, const char* format, const Arg* args);
+int16_t printArgs(Output& out, const char* text, const Pieces& pieces, const Arg* args);
 
 template <class... Args>
 int16_t printTo(Output& out, Format<std::type_identity_t<Args>...> format, Args... args) {
   const Arg list[] = {makeArg(args)..., Arg{}};
-  return printArgs(out, format.text(), list);
+  return printArgs(out, format.text(), format.pieces(), list);
 }
 
 }  // namespace console

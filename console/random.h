@@ -5,5 +5,12 @@
 // state, so every host draws the same numbers from the same seed.
 void seedRandom(uint16_t seed);
 
-// Gives 0..32767.
-int16_t drawRandom();
+namespace console {
+inline uint32_t randomState = 1;
+}
+
+// Gives 0..32767. Inline: the shuffle draws hundreds of times a deal.
+inline int16_t drawRandom() {
+  console::randomState = console::randomState * 22695477u + 1u;
+  return static_cast<int16_t>((console::randomState >> 16) & 0x7FFFu);
+}

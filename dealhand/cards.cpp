@@ -33,12 +33,14 @@ void deal(const int16_t wDeck[kSuits][kFaces], const char* const wSuit[kSuits],
     } while (checkOrder(cnt, card, wHand) == 1);
     wHand[cnt].cOrder = card;
   }
-  for (int16_t cnt = 0; cnt < kHandSize; ++cnt)
+  for (int16_t cnt = 0; cnt < kHandSize; ++cnt) {
+    const int16_t order = wHand[cnt].cOrder;
     for (int16_t row = 0; row < kSuits; ++row)
       for (int16_t column = 0; column < kFaces; ++column)
-        if (wDeck[row][column] == wHand[cnt].cOrder) {
+        if (wDeck[row][column] == order) {
           wHand[cnt].cSuit = wSuit[row];
           wHand[cnt].cFace = wFace[column];
           break;
         }
+  }
 }
