@@ -1,0 +1,21 @@
+# need "CHECK:PACKAGE"...: installs the Debian package of each check that
+# fails (as root, with apt-get); otherwise stops, naming them.
+have_faketime() { compgen -G '/usr/lib/*/faketime/libfaketime.so.1' >/dev/null; }
+have_fuzzer() { compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a' >/dev/null; }
+faketime_library() { compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n 1; }
+
+need() {
+  local missing=() entry
+  for entry in "$@"; do
+    eval "${entry%:*}" >/dev/null 2>&1 || missing+=("${entry##*:}")
+  done
+  ((${#missing[@]})) || return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "$(basename "$0"): missing tools; install the Debian packages: ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "$(basename "$0"): installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
