@@ -10,28 +10,13 @@
 #include <vector>
 
 #include "console/scan.h"
+#include "testing/reads.h"
 
 namespace {
 
 using console::LittleEndian;
 
-class Reads : public console::ByteSource {
- public:
-  explicit Reads(std::vector<std::string> reads) : reads_(std::move(reads)) {}
-  ssize_t read(uint8_t* into, std::size_t size) override {
-    if (next_ == reads_.size()) return 0;
-    std::string& r = reads_[next_];
-    std::size_t n = std::min(size, r.size());
-    std::memcpy(into, r.data(), n);
-    r.erase(0, n);
-    if (r.empty()) ++next_;
-    return static_cast<ssize_t>(n);
-  }
-
- private:
-  std::vector<std::string> reads_;
-  std::size_t next_ = 0;
-};
+using suite::Reads;
 
 // The characters the reads deliver in text mode: carriage returns dropped,
 // nothing from a Ctrl+Z on, nothing after a read that gives nothing.

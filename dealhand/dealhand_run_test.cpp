@@ -4,6 +4,7 @@
 #include <string>
 
 #include "testing/process.h"
+#include "testing/text.h"
 
 namespace {
 
@@ -76,12 +77,6 @@ suite::RunResult dealhand(long clock, const std::string& keys) {
   return run(how);
 }
 
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++n;
-  return n;
-}
-
 std::string times(const std::string& cycle, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += cycle;
@@ -118,12 +113,7 @@ TEST(DealhandOnPipes, EveryKeyButEscDealsAgain) {
       {"end of input ends it as ESC does", "xy", 3},
       {"no input at all", "", 1},
       {"keys after ESC are never read", "\x1b\x20\x20", 1},
-      {"bytes 0..255: the 28th, 27, is ESC", [] {
-         std::string bytes;
-         for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
-         return bytes;
-       }(),
-       28},
+      {"bytes 0..255: the 28th, 27, is ESC", suite::allBytes(), 28},
   };
   for (const Row& r : rows) {
     suite::RunResult result = dealhand(65537, r.keys);
@@ -135,11 +125,8 @@ TEST(DealhandOnPipes, EveryKeyButEscDealsAgain) {
 TEST(DealhandOnPipes, NoStandardInputEndsAfterOneCycle) {
   // The clock is left alone: its library would open a file on the free
   // descriptor 0 before the program starts.
-  suite::Run how;
-  how.argv = {DEALHAND_PATH};
-  how.closeStdin = true;
-  suite::RunResult result = run(how);
-  EXPECT_EQ(count(result.output, "Press any key"), 1u);
+  suite::RunResult result = suite::runWithInput(DEALHAND_PATH, "", true);
+  EXPECT_EQ(suite::count(result.output, "Press any key"), 1u);
   EXPECT_EQ(result.exitCode(), 0);
 }
 

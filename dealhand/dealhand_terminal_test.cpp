@@ -4,31 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
+#include "testing/text.h"
 #include "testing/tmux.h"
 
 namespace {
 
 const std::string kPrompt = "Press any key to continue, ESC to exit...";
-
-bool waitForFile(const std::string& path, double seconds = 10) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (access(path.c_str(), F_OK) != 0) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let the writer finish
-  return true;
-}
-
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++n;
-  return n;
-}
 
 // Puts text on the pane as if something else had written to the terminal,
 // so a later clear can be seen to remove it.
@@ -58,12 +41,12 @@ TEST(DealhandInATerminal, PromptsDealsAgainOnClearedScreensAndLeavesTheTerminalA
     ASSERT_TRUE(tmux.waitForText("STALE"));
     tmux.sendKeys({key});
     EXPECT_TRUE(tmux.waitFor([](const std::string& s) {
-      return s.find("STALE") == std::string::npos && count(s, kPrompt) == 1;
+      return s.find("STALE") == std::string::npos && suite::count(s, kPrompt) == 1;
     })) << key << " deals again on a cleared screen:\n" << tmux.screen();
   }
 
   tmux.sendKeys({"Escape"});
-  ASSERT_TRUE(waitForFile(dir.file("after")));
+  ASSERT_TRUE(suite::waitForFile(dir.file("after")));
   EXPECT_EQ(suite::readFile(dir.file("status")), "0\n");
   EXPECT_EQ(suite::readFile(dir.file("after")), suite::readFile(dir.file("before")));
 }
@@ -77,13 +60,13 @@ TEST(DealhandInATerminal, RedirectedOutputGetsTheTextAndTheScreenOnlyTheClears) 
   ASSERT_TRUE(tmux.waitForKeyMode());
   tmux.sendKeys({"Up"});  // two codes: two more cycles
   tmux.sendKeys({"Escape"});
-  ASSERT_TRUE(waitForFile(dir.file("status")));
+  ASSERT_TRUE(suite::waitForFile(dir.file("status")));
   EXPECT_EQ(suite::readFile(dir.file("status")), "0\n");
 
   std::string out = suite::readFile(dir.file("out"));
-  EXPECT_EQ(count(out, kPrompt), 3u) << out;
+  EXPECT_EQ(suite::count(out, kPrompt), 3u) << out;
   EXPECT_EQ(out.find('\x1b'), std::string::npos) << "no clear-screen bytes in the file";
-  EXPECT_EQ(count(out, "\n"), count(out, "\r\n"));
+  EXPECT_EQ(suite::count(out, "\n"), suite::count(out, "\r\n"));
   std::string screen = tmux.screen();
   EXPECT_EQ(screen.find("Card order"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("Press any key"), std::string::npos) << screen;

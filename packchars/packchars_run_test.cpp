@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "testing/process.h"
+#include "testing/text.h"
 
 namespace {
 
@@ -20,10 +22,7 @@ std::string results(const std::string& first, int firstDec, const std::string& s
 }
 
 suite::RunResult packchars(const std::string& keys, const char* program = PACKCHARS_PATH) {
-  suite::Run how;
-  how.argv = {program};
-  how.input = keys;
-  return run(how);
+  return suite::runWithInput(program, keys);
 }
 
 TEST(PackcharsOnPipes, ShowsBothCodesAndThePackedNumber) {
@@ -45,11 +44,7 @@ TEST(PackcharsOnPipes, ShowsBothCodesAndThePackedNumber) {
        results("01000001", 65, "00011011", 27, "0100000100011011", 16667)},
       {"no input: ESC twice", "",
        results("00011011", 27, "00011011", 27, "0001101100011011", 6939)},
-      {"bytes 0..255: the first two", [] {
-         std::string bytes;
-         for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
-         return bytes;
-       }(),
+      {"bytes 0..255: the first two", suite::allBytes(),
        results("00000000", 0, "00000001", 1, "0000000000000001", 1)},
       {"Ctrl+Z is a key like any other", "\x1a\x1a",
        results("00011010", 26, "00011010", 26, "0001101000011010", 6682)},
@@ -65,10 +60,7 @@ TEST(PackcharsOnPipes, ShowsBothCodesAndThePackedNumber) {
 }
 
 TEST(PackcharsOnPipes, NoStandardInputReadsAsEscTwice) {
-  suite::Run how;
-  how.argv = {PACKCHARS_PATH};
-  how.closeStdin = true;
-  suite::RunResult result = run(how);
+  suite::RunResult result = suite::runWithInput(PACKCHARS_PATH, "", true);
   EXPECT_EQ(result.output,
             kPrompts + results("00011011", 27, "00011011", 27, "0001101100011011", 6939));
   EXPECT_EQ(result.exitCode(), 0);
@@ -77,19 +69,13 @@ TEST(PackcharsOnPipes, NoStandardInputReadsAsEscTwice) {
 TEST(PackcharsOnPipes, ResultLinesAlignForEveryCode) {
   for (int code = 0; code < 256; ++code) {
     std::string keys = {static_cast<char>(code), static_cast<char>(255 - code)};
-    std::string out = packchars(keys).output.substr(kPrompts.size());
-    int lines = 0;
-    for (std::size_t start = 0; start < out.size();) {
-      std::size_t end = out.find("\r\n", start);
-      if (end == std::string::npos) end = out.size();
-      std::string line = out.substr(start, end - start);
-      start = end + 2;
-      if (line.empty()) continue;
-      ++lines;
+    std::vector<std::string> lines =
+        suite::printedLines(packchars(keys).output.substr(kPrompts.size()));
+    ASSERT_EQ(lines.size(), 3u) << code;
+    for (const std::string& line : lines) {
       ASSERT_EQ(line.find_first_of("01."), 29u) << "digits from the 30th column: " << line;
       ASSERT_EQ(line.find('('), 49u) << "the parenthesis in the 50th: " << line;
     }
-    ASSERT_EQ(lines, 3) << code;
   }
 }
 

@@ -1,11 +1,8 @@
 // packchars inside a real terminal (tmux): echoes and the screen.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "testing/tmux.h"
@@ -23,13 +20,6 @@ std::vector<std::string> rows(const std::string& screen) {
   std::istringstream in(screen);
   for (std::string line; std::getline(in, line);) out.push_back(line);
   return out;
-}
-
-bool waitForFile(const std::string& path) {
-  for (int i = 0; i < 500 && access(path.c_str(), F_OK) != 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  return access(path.c_str(), F_OK) == 0;
 }
 
 class PackcharsInATerminal : public ::testing::Test {
@@ -55,7 +45,7 @@ TEST_F(PackcharsInATerminal, EachEchoStandsRightAfterItsPrompt) {
   EXPECT_EQ(screen.at(0), "");
   EXPECT_EQ(screen.at(1), kFirst + "A");
   EXPECT_EQ(screen.at(2), kSecond + "B");
-  ASSERT_TRUE(waitForFile(dir.file("status")));
+  ASSERT_TRUE(suite::waitForFile(dir.file("status")));
   EXPECT_EQ(suite::readFile(dir.file("status")), "0\n");
 }
 
@@ -69,7 +59,7 @@ TEST_F(PackcharsInATerminal, F1AnswersBothPromptsAtOnce) {
   EXPECT_EQ(screen.at(1), kFirst + "\xe2\x90\x80") << "code 0, drawn as a picture";
   EXPECT_EQ(screen.at(2), kSecond + ";") << "code 59";
   EXPECT_NE(tmux.screen().find("First character in binary : 00000000"), std::string::npos);
-  ASSERT_TRUE(waitForFile(dir.file("status")));
+  ASSERT_TRUE(suite::waitForFile(dir.file("status")));
 }
 
 TEST_F(PackcharsInATerminal, RedirectedOutputGetsNoEchoAndTheScreenNoText) {
@@ -78,7 +68,7 @@ TEST_F(PackcharsInATerminal, RedirectedOutputGetsNoEchoAndTheScreenNoText) {
   tmux.sendKeys({"A"});
   ASSERT_TRUE(tmux.waitForText("A"));
   tmux.sendKeys({"B"});
-  ASSERT_TRUE(waitForFile(dir.file("status")));
+  ASSERT_TRUE(suite::waitForFile(dir.file("status")));
   EXPECT_EQ(rows(tmux.screen()).at(0), "AB") << "the echoes, at the top-left of a cleared screen";
   EXPECT_EQ(tmux.screen().find("Enter"), std::string::npos) << tmux.screen();
   std::string out = suite::readFile(dir.file("out"));
@@ -112,7 +102,7 @@ TEST_F(PackcharsInATerminal, EchoDrawsEveryCodeInOneCellOrMovesTheCursor) {
                      utf8);
     ASSERT_TRUE(tmux.waitForKeyMode());
     tmux.sendKeys(r.keys);
-    ASSERT_TRUE(waitForFile(run.file("status"))) << r.name;
+    ASSERT_TRUE(suite::waitForFile(run.file("status"))) << r.name;
     std::vector<std::string> screen = rows(tmux.screen());
     EXPECT_EQ(screen.at(0), r.firstRow) << r.name;
     EXPECT_EQ(tmux.cursor(), r.cursor) << r.name;
@@ -123,7 +113,7 @@ TEST_F(PackcharsInATerminal, WithStandardOutputClosedNoTextReachesTheScreen) {
   suite::Tmux tmux(command(" >&- 2> " + dir.file("errors")), utf8);
   ASSERT_TRUE(tmux.waitForKeyMode());
   tmux.sendKeys({"A", "B"});
-  ASSERT_TRUE(waitForFile(dir.file("status")));
+  ASSERT_TRUE(suite::waitForFile(dir.file("status")));
   std::string screen = tmux.screen();
   EXPECT_EQ(rows(screen).at(0), "AB") << screen;
   EXPECT_EQ(screen.find("Enter"), std::string::npos) << screen;

@@ -129,6 +129,14 @@ RunResult run(const Run& how) {
   return result;
 }
 
+RunResult runWithInput(const char* path, const std::string& input, bool closeStdin) {
+  Run how;
+  how.argv = {path};
+  how.input = input;
+  how.closeStdin = closeStdin;
+  return run(how);
+}
+
 long peakKiB(Run how) {
   how.argv.insert(how.argv.begin(), {TIME_PROGRAM, "-f", "%M"});
   std::string errors = run(how).errors;

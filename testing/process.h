@@ -31,6 +31,10 @@ struct Run {
 // Runs to the end (killing it after the timeout) with the input piped in.
 RunResult run(const Run& how);
 
+// The program at `path` with `input` piped in, or with no standard input
+// at all.
+RunResult runWithInput(const char* path, const std::string& input, bool closeStdin = false);
+
 // The peak resident memory of the program in KiB, measured by GNU time so
 // that the test's own memory, copied at the fork, does not count.
 long peakKiB(Run how);

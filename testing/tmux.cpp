@@ -4,8 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -91,19 +89,5 @@ bool Tmux::waitForKeyMode(double seconds) {
   } while (std::chrono::steady_clock::now() < deadline);
   return false;
 }
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-TempDir::TempDir() {
-  char name[] = "/tmp/suite-XXXXXX";
-  path_ = mkdtemp(name);
-}
-
-TempDir::~TempDir() { std::filesystem::remove_all(path_); }
 
 }  // namespace suite

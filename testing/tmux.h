@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "files.h"
+
 namespace suite {
 
 // A tmux server of the test's own, with one 80x25 window running `command`
@@ -33,21 +35,6 @@ class Tmux {
  private:
   std::string tmux(const std::vector<std::string>& args);
   std::string socket_;
-};
-
-// The text of a file, or "" if there is none.
-std::string readFile(const std::string& path);
-
-// A fresh folder under /tmp, removed with this object.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
 };
 
 }  // namespace suite

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "testing/process.h"
+#include "testing/text.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ const Cell kA = {"A", "65", "65", "65"};
 const Cell kZero = {std::string(1, '\0'), "0", "0", "0"};
 
 suite::RunResult typeviews(const std::string& input, bool closeStdin = false) {
-  suite::Run how;
-  how.argv = {TYPEVIEWS_PATH};
-  how.input = input;
-  how.closeStdin = closeStdin;
-  return run(how);
+  return suite::runWithInput(TYPEVIEWS_PATH, input, closeStdin);
 }
 
 TEST(TypeviewsOnPipes, EachEntryWritesItsBytesAndAllFourReadingsFollow) {
@@ -78,15 +75,13 @@ TEST(TypeviewsOnPipes, EachEntryWritesItsBytesAndAllFourReadingsFollow) {
 }
 
 TEST(TypeviewsOnPipes, InputThatIsNotWhatItExpects) {
-  std::string allBytes;
-  for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
   const Cell x = {"x", "120", "120", "120"};
   struct Row {
     const char* name;
     std::string input;
     std::string output;
   } rows[] = {
-      {"every byte 0..255: the NUL is the char, then input ends at Ctrl+Z", allBytes,
+      {"every byte 0..255: the NUL is the char, then input ends at Ctrl+Z", suite::allBytes(),
        dialogue(kZero, kZero, kZero, kZero)},
       {"a 10 MiB line with no line feed", std::string(10 << 20, 'x'), dialogue(x, x, x, x)},
       {"a million blank lines before each number",

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "testing/process.h"
+#include "testing/text.h"
 
 namespace {
 
@@ -27,18 +29,9 @@ const std::string kZero = shown("0000000000000000", std::string(1, '\0'), "00000
 const std::string k4464 = shown("0001000101110000", "\x11", "00010001", 17, "p", "01110000", 112);
 
 suite::RunResult unpackchars(const std::string& input, bool closeStdin = false) {
-  suite::Run how;
-  how.argv = {UNPACKCHARS_PATH};
-  how.input = input;
-  how.closeStdin = closeStdin;
-  return run(how);
+  return suite::runWithInput(UNPACKCHARS_PATH, input, closeStdin);
 }
 
-std::string allBytes() {
-  std::string bytes;
-  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
-  return bytes;
-}
 
 TEST(UnpackcharsOnPipes, ShowsTheNumberAndItsTwoCharacters) {
   struct Row {
@@ -71,18 +64,11 @@ TEST(UnpackcharsOnPipes, ShowsTheNumberAndItsTwoCharacters) {
 
 TEST(UnpackcharsOnPipes, DigitFieldsStartInTheSameColumn) {
   for (const char* entry : {"16706", "0", "65535", "4464", "32", "255"}) {
-    std::string out = unpackchars(std::string(entry) + "\n").output.substr(kPrompt.size());
-    int lines = 0;
-    for (std::size_t start = 0; start < out.size();) {
-      std::size_t end = out.find("\r\n", start);
-      if (end == std::string::npos) end = out.size();
-      std::string line = out.substr(start, end - start);
-      start = end + 2;
-      if (line.empty()) continue;
-      ++lines;
+    std::vector<std::string> lines =
+        suite::printedLines(unpackchars(std::string(entry) + "\n").output.substr(kPrompt.size()));
+    EXPECT_EQ(lines.size(), 3u) << entry;
+    for (const std::string& line : lines)
       EXPECT_EQ(line.find_first_of("01.", 40), 42u) << "the 43rd column: " << line;
-    }
-    EXPECT_EQ(lines, 3) << entry;
   }
 }
 
@@ -93,7 +79,7 @@ TEST(UnpackcharsOnPipes, InputThatIsNotWhatItExpects) {
     std::string input;
     std::string output;
   } rows[] = {
-      {"every byte 0..255: the NUL is refused", allBytes(), kZero},
+      {"every byte 0..255: the NUL is refused", suite::allBytes(), kZero},
       {"a 10 MiB line of blanks, then the number", tenMiB + "16706", kAB},
       {"a 10 MiB line of digits with no line feed", std::string(10 << 20, '7'), kAllOnes},
       {"a million blank lines first", std::string(1000000, '\n') + "16706\n", kAB},

@@ -1,24 +1,14 @@
 // unpackchars inside a real terminal (tmux): the line is typed, edited and
 // echoed by the terminal itself.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "testing/tmux.h"
 
 namespace {
 
 const std::string kPromptShown = " Enter the packed (unsiged) integer:";
-
-bool waitForFile(const std::string& path) {
-  for (int i = 0; i < 500 && access(path.c_str(), F_OK) != 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  return access(path.c_str(), F_OK) == 0;
-}
 
 TEST(UnpackcharsInATerminal, PromptShowsAndACorrectedLineCountsAsTypedLast) {
   suite::TempDir dir;
@@ -28,7 +18,7 @@ TEST(UnpackcharsInATerminal, PromptShowsAndACorrectedLineCountsAsTypedLast) {
   tmux.sendKeys({"99"});
   ASSERT_TRUE(tmux.waitForText(kPromptShown + " 99")) << "the terminal echoes what is typed";
   tmux.sendKeys({"BSpace", "BSpace", "16706", "Enter"});
-  ASSERT_TRUE(waitForFile(dir.file("after")));
+  ASSERT_TRUE(suite::waitForFile(dir.file("after")));
   std::string screen = tmux.screen();
   EXPECT_NE(screen.find(kPromptShown + " 16706"), std::string::npos) << screen;
   EXPECT_NE(screen.find("Packed unsigned integer in binary      : 0100000101000010"),
