@@ -60,6 +60,9 @@ const Start kStarts[] = {
 pid_t startReader(suite::Pty& pty, const Reader& reader, int status) {
   pid_t pid = fork();
   if (pid == 0) {
+    // A group of its own, with its parent outside it: a group like that is
+    // not orphaned, so a stop signal stops it, wherever the tests run.
+    setpgid(0, 0);
     close(pty.master());  // the test's end only: a hang-up must reach the reader
     dup2(pty.slave(), STDIN_FILENO);
     reader.readAll();
@@ -68,11 +71,12 @@ pid_t startReader(suite::Pty& pty, const Reader& reader, int status) {
   return pid;
 }
 
-// The wait status once the child has ended, or none after 10 s.
-std::optional<int> waitForEnd(pid_t pid) {
+// The wait status once the child has ended (or, with WUNTRACED, stopped),
+// or none after 10 s.
+std::optional<int> waitForEnd(pid_t pid, int options = 0) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
+  while (waitpid(pid, &status, WNOHANG | options) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
@@ -128,9 +132,8 @@ TEST(TerminalRestore, StopPutsTheSettingsBackAndContinueTakesKeyModeAgain) {
     ASSERT_TRUE(pty.waitForChangeFrom(before));
     const std::string keyMode = pty.settings();
     kill(pid, SIGTSTP);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
-    EXPECT_TRUE(WIFSTOPPED(status)) << start.name;
+    std::optional<int> stopped = waitForEnd(pid, WUNTRACED);
+    ASSERT_TRUE(stopped && WIFSTOPPED(*stopped)) << start.name;
     EXPECT_EQ(pty.settings(), before) << start.name << ": as found while stopped";
     kill(pid, SIGCONT);
     ASSERT_TRUE(pty.waitForChangeFrom(before));
