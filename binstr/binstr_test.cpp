@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -38,6 +40,22 @@ TEST(BinaryDigits, ShortestStringThenPaddedToWidth) {
     leadingZero(binStr, c.width);
     EXPECT_STREQ(binStr, c.padded) << c.value << " to width " << c.width;
     EXPECT_EQ(std::string(binStr + kBinStrSize, 8), canary) << "nothing past the 17 characters";
+  }
+}
+
+// Every value pads to its full width and reads back as itself, so the
+// digit fields of the programs' result lines never shift.
+TEST(BinaryDigits, EveryValueFillsItsWidthExactly) {
+  for (int16_t width : {int16_t{8}, int16_t{16}}) {
+    uint32_t last = width == 8 ? 255 : 65535;
+    for (uint32_t v = 0; v <= last; ++v) {
+      uint16_t value = static_cast<uint16_t>(v);
+      char binStr[kBinStrSize];
+      DecToBin(&value, binStr);
+      leadingZero(binStr, width);
+      ASSERT_EQ(std::strlen(binStr), static_cast<std::size_t>(width)) << v;
+      ASSERT_EQ(std::strtoul(binStr, nullptr, 2), v) << v;
+    }
   }
 }
 
