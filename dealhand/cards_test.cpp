@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,17 +42,46 @@ TEST(Shuffle, SeedOneLaysOutTheKnownDeck) {
   EXPECT_EQ(after, drawsAfter(1, 608)) << "the shuffle takes 608 draws";
 }
 
-TEST(Shuffle, EverySeedEndsWithFiftyTwoDistinctPositions) {
+// How many draws took the generator from `seed` to where it is now.
+int drawsSince(uint16_t seed) {
+  uint32_t state = seed;
+  int draws = 0;
+  while (state != console::randomState) {
+    state = state * 22695477u + 1u;
+    ++draws;
+  }
+  return draws;
+}
+
+TEST(Shuffle, EverySeedEndsWithFiftyTwoDistinctPositionsAndDealsFiveCards) {
+  int fewest = 1 << 30, most = 0;
   for (int seed = 0; seed <= 65535; ++seed) {
     Deck deck;
     seedRandom(static_cast<uint16_t>(seed));
     shuffle(deck.cells);
+    int attempts = drawsSince(static_cast<uint16_t>(seed)) / 2;
+    fewest = std::min(fewest, attempts);
+    most = std::max(most, attempts);
     uint64_t seen = 0;
     for (auto& row : deck.cells)
       for (int16_t cell : row)
         if (cell >= 1 && cell <= 52) seen |= uint64_t{1} << cell;
     ASSERT_EQ(seen, ((uint64_t{1} << 53) - 1) & ~uint64_t{1}) << "seed " << seed;
+
+    Hand hand;
+    deal(deck.cells, suit, face, hand.cards);
+    std::set<int16_t> positions;
+    std::set<std::pair<std::string, std::string>> cards;
+    for (const tHand& c : hand.cards) {
+      positions.insert(c.cOrder);
+      cards.insert({c.cSuit, c.cFace});
+      ASSERT_TRUE(c.cOrder >= 1 && c.cOrder <= 52) << "seed " << seed;
+    }
+    ASSERT_EQ(positions.size(), 5u) << "seed " << seed;
+    ASSERT_EQ(cards.size(), 5u) << "seed " << seed;
   }
+  EXPECT_EQ(fewest, 98);
+  EXPECT_EQ(most, 791);
 }
 
 TEST(CheckOrder, LooksAtRecordsZeroThroughIndxInclusive) {
