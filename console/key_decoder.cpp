@@ -198,6 +198,10 @@ void KeyDecoder::settleSequence() {
   }
   Form form = normalise(seq);
   if (alt && form.modifier) form.modifier = 1 + ((form.modifier - 1) | kAltBit);
+  if (uint8_t character = form.modifier == 1 ? keypadCharacter(form.base) : 0) {
+    emit(character);
+    return;
+  }
   const KeyScan* key = form.modifier ? findKey(form.base) : nullptr;
   // A sequence no key is known by is swallowed whole, so its bytes never
   // reach the program as stray keys.

@@ -12,7 +12,7 @@ constexpr KeyScan F1{59, 84, 94, 104}, F2{60, 85, 95, 105}, F3{61, 86, 96, 106},
 constexpr KeyScan Home{71, 71, 119, 151}, Up{72, 72, 141, 152}, PgUp{73, 73, 132, 153},
     Left{75, 75, 115, 155}, Right{77, 77, 116, 157}, End{79, 79, 117, 159},
     Down{80, 80, 145, 160}, PgDn{81, 81, 118, 161}, Insert{82, 82, 146, 162},
-    Delete{83, 83, 147, 163}, BackTab{15, 15, 15, 15};
+    Delete{83, 83, 147, 163}, BackTab{15, 15, 15, 15}, KeypadCenter{76, 76, 143, 76};
 
 struct Sequence {
   std::string_view base;
@@ -36,7 +36,13 @@ constexpr Sequence kSequences[] = {
     {"[15~", F5}, {"[17~", F6}, {"[18~", F7}, {"[19~", F8}, {"[20~", F9},
     {"[21~", F10}, {"[23~", F11}, {"[24~", F12},
     {"[Z", BackTab},
+    // The keypad's 5 without Num Lock: xterm, SS3, and the Linux console.
+    {"[E", KeypadCenter}, {"OE", KeypadCenter}, {"[G", KeypadCenter},
 };
+
+// Application keypad mode, SS3 and a final byte per key.
+constexpr std::string_view kKeypadFinals = "pqrstuvwxyMjklmnoX";
+constexpr std::string_view kKeypadCharacters = "0123456789\r*+,-./=";
 
 // The keys of the PC keyboard's rows, in scan-code order.
 struct AltRow {
@@ -54,6 +60,12 @@ const KeyScan* findKey(std::string_view base) {
   for (const Sequence& s : kSequences)
     if (s.base == base) return &s.key;
   return nullptr;
+}
+
+uint8_t keypadCharacter(std::string_view base) {
+  if (base.size() != 2 || base[0] != 'O') return 0;
+  std::size_t at = kKeypadFinals.find(base[1]);
+  return at == std::string_view::npos ? 0 : static_cast<uint8_t>(kKeypadCharacters[at]);
 }
 
 uint8_t altScanFor(uint8_t character) {

@@ -14,6 +14,11 @@ struct KeyScan {
 // Null when no key is known by it.
 const KeyScan* findKey(std::string_view base);
 
+// The character a keypad key gives when the terminal sends it as a
+// sequence (application keypad mode: ESC O p is 0, ESC O M is Enter).
+// 0 when `base` names no keypad character.
+uint8_t keypadCharacter(std::string_view base);
+
 // The scan code of Alt with a character key (Alt+A gives 30), as the
 // terminal sends it: ESC and the character. 0 when it has none.
 uint8_t altScanFor(uint8_t character);
