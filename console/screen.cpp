@@ -1,13 +1,11 @@
 #include "screen.h"
 
-#include "locale.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
+
+#include "locale.h"
 
 namespace console {
 namespace {
