@@ -80,19 +80,6 @@ void formatConversionDoesNotMatchArgument();
 void formatHasTooFewArguments();
 void formatHasTooManyArguments();
 
-consteval void checkFormat(const char* text, std::initializer_list<ArgKind> kinds) {
-  const ArgKind* next = kinds.begin();
-  for (const char* p = text; *p; ++p) {
-    if (*p != '%') continue;
-    Conversion c = parseConversion(p);
-    if (c.type == 0) formatHasUnknownConversion();
-    if (next == kinds.end()) formatHasTooFewArguments();
-    if (!conversionTakes(c.type, *next++)) formatConversionDoesNotMatchArgument();
-    p += c.length - 1;
-  }
-  if (next != kinds.end()) formatHasTooManyArguments();
-}
-
 // A format text cut, while compiling, into what print does in turn:
 // write a run of literal text holding no line feed, end a line, or convert
 // the next value. Printing then never scans the text.
@@ -135,13 +122,24 @@ consteval Pieces cutFormat(const char* text) {
   return out;
 }
 
+consteval void checkFormat(const Pieces& pieces, std::initializer_list<ArgKind> kinds) {
+  const ArgKind* next = kinds.begin();
+  for (std::size_t i = 0; i < pieces.count; ++i) {
+    char type = pieces.piece[i].type;
+    if (type == 0 || type == '\n') continue;
+    if (next == kinds.end()) formatHasTooFewArguments();
+    if (!conversionTakes(type, *next++)) formatConversionDoesNotMatchArgument();
+  }
+  if (next != kinds.end()) formatHasTooManyArguments();
+}
+
 template <class... Args>
 class Format {
  public:
   template <class S>
     requires std::is_convertible_v<const S&, const char*>
   consteval Format(const S& text) : text_(text), pieces_(cutFormat(text)) {
-    checkFormat(text_, {argKind<Args>()...});
+    checkFormat(pieces_, {argKind<Args>()...});
   }
   constexpr const char* text() const { return text_; }
   constexpr const Pieces& pieces() const { return pieces_; }
