@@ -72,7 +72,7 @@ BENCHMARK(PrintListingLine);
 // Endless lines of input, as a pipe would give them.
 class Lines : public console::ByteSource {
  public:
-  ssize_t read(uint8_t* into, std::size_t size) override {
+  ssize_t read(uint8_t* into, std::size_t size, console::InputMode) override {
     static const char kLine[] = "  -2147483648\n";
     std::size_t n = 0;
     while (n + sizeof kLine - 1 <= size) {
@@ -81,10 +81,12 @@ class Lines : public console::ByteSource {
     }
     return static_cast<ssize_t>(n);
   }
+  bool byteWithin(int, console::InputMode) override { return true; }
 };
 
 void ScanLong(benchmark::State& state) {
-  console::InputStream in(std::make_unique<Lines>());
+  Lines lines;
+  console::InputStream in(lines);
   int32_t value = 0;
   for (auto _ : state) {
     console::scanFrom(in, "%ld", &value);

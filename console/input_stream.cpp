@@ -1,9 +1,5 @@
 #include "input_stream.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
 namespace console {
 namespace {
 
@@ -11,19 +7,6 @@ constexpr uint8_t kCtrlZ = 26;
 constexpr uint8_t kCarriageReturn = 13;
 
 }  // namespace
-
-FdSource::FdSource(int fd) : fd_(fd), terminal_(::isatty(fd) == 1), mode_(fd) {}
-
-ssize_t FdSource::read(uint8_t* into, std::size_t size) {
-  if (terminal_ && !inLineMode_) {
-    mode_.enterLineMode();
-    inLineMode_ = true;
-  }
-  for (;;) {
-    ssize_t n = ::read(fd_, into, size);
-    if (n >= 0 || errno != EINTR) return n;
-  }
-}
 
 int InputStream::get() {
   if (position_ == length_ && !refill()) return kEnd;
@@ -39,7 +22,7 @@ bool InputStream::refill() {
   // A read of carriage returns alone delivers nothing: read again.
   while (length_ == 0) {
     if (ended_) return false;
-    ssize_t n = source_->read(buffer_, sizeof buffer_);
+    ssize_t n = source_.read(buffer_, sizeof buffer_, InputMode::Lines);
     if (n <= 0) {
       ended_ = true;
       return false;
@@ -57,7 +40,7 @@ bool InputStream::refill() {
 }
 
 InputStream& standardInput() {
-  static InputStream in(std::make_unique<FdSource>(STDIN_FILENO));
+  static InputStream in(standardSource());
   return in;
 }
 

@@ -129,9 +129,7 @@ void KeyDecoder::feedUtf8(uint8_t byte) {
   }
 }
 
-void KeyDecoder::quiet(int ms) {
-  if (ms >= escapeWaitMs_) releaseHeld(heldLength_);
-}
+void KeyDecoder::quiet() { releaseHeld(heldLength_); }
 
 int16_t KeyDecoder::take() {
   int16_t code = queue_[head_];

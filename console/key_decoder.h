@@ -12,15 +12,12 @@ namespace console {
 // the start of a sequence.
 class KeyDecoder {
  public:
-  static constexpr int kEscapeWaitMs = 50;
-
-  explicit KeyDecoder(bool utf8 = false, int escapeWaitMs = kEscapeWaitMs)
-      : utf8_(utf8), escapeWaitMs_(escapeWaitMs) {}
-  int escapeWaitMs() const { return escapeWaitMs_; }
+  explicit KeyDecoder(bool utf8 = false) : utf8_(utf8) {}
 
   void feed(uint8_t byte);
-  // No byte has come for `ms` milliseconds.
-  void quiet(int ms);
+  // No byte has come for as long as a sequence's bytes may be apart: what
+  // is held is typed as it stands. How long that is, is the reader's.
+  void quiet();
   // Holding the start of a sequence or of a character that a quiet spell
   // would settle.
   bool holding() const { return heldLength_ > 0; }
@@ -42,7 +39,6 @@ class KeyDecoder {
   void emit(int16_t code);
 
   bool utf8_;
-  int escapeWaitMs_;
   bool alt_ = false;  // an ESC before the held sequence: Alt with that key
   uint8_t held_[kHeldMax];
   int heldLength_ = 0;

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   };
   while (fuzz.remaining_bytes() > 0) {
     if (fuzz.ConsumeIntegralInRange(0, 7) == 0) {
-      decoder.quiet(fuzz.ConsumeIntegralInRange(0, 100));
+      decoder.quiet();
     } else {
       decoder.feed(fuzz.ConsumeIntegral<uint8_t>());
       ++bytes;
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     drain();
     check(codes <= bytes);
   }
-  decoder.quiet(console::KeyDecoder::kEscapeWaitMs);
+  decoder.quiet();
   drain();
   check(!decoder.holding());
   check(codes <= bytes);

@@ -9,10 +9,10 @@ namespace {
 
 using console::KeyDecoder;
 
-// Bytes as they arrive, then how long no byte came.
+// Bytes as they arrive, then whether the wait for a next byte ran out.
 struct Burst {
   std::string bytes;
-  int quietMs = KeyDecoder::kEscapeWaitMs;
+  bool quietAfter = true;
 };
 
 struct DecodeCase {
@@ -71,6 +71,12 @@ const DecodeCase kCases[] = {
     {"keypad 5 without Num Lock", {{"\x1b[E\x1bOE\x1b[G"}}, {0, 76, 0, 76, 0, 76}},
     {"Ctrl+Shift+Left counts as Ctrl", {{"\x1b[1;6D"}}, {0, 115}},
     {"Shift+Alt+Up counts as Alt", {{"\x1b[1;4A"}}, {0, 152}},
+    {"Ctrl over Alt over Shift: Up with 2..8",
+     {{"\x1b[1;2A\x1b[1;3A\x1b[1;4A\x1b[1;5A\x1b[1;6A\x1b[1;7A\x1b[1;8A"}},
+     {0, 72, 0, 152, 0, 152, 0, 141, 0, 141, 0, 141, 0, 141}},
+    {"Ctrl over Alt over Shift: F1 with 2..8",
+     {{"\x1b[1;2P\x1b[1;3P\x1b[1;4P\x1b[1;5P\x1b[1;6P\x1b[1;7P\x1b[1;8P"}},
+     {0, 84, 0, 104, 0, 104, 0, 94, 0, 94, 0, 94, 0, 94}},
     {"rxvt: Shift+Up, Ctrl+Up, Alt+Up", {{"\x1b[a\x1bOa\x1b\x1b[A"}}, {0, 72, 0, 141, 0, 152}},
     {"rxvt: Shift, Ctrl, Ctrl+Shift Insert", {{"\x1b[2$\x1b[2^\x1b[2@"}}, {0, 82, 0, 146, 0, 146}},
     {"rxvt: Ctrl+F1, Alt+F12", {{"\x1b[11^\x1b\x1b[24~"}}, {0, 94, 0, 140}},
@@ -82,8 +88,8 @@ const DecodeCase kCases[] = {
     {"UTF-8: Alt with a character of no scan code", {{"\x1b\xc3\xa9"}}, {27, 233}, true},
     {"not UTF-8: bytes pass unchanged", {{"\xc3\xa9"}}, {195, 169}},
     {"ESC, wait, then [A typed", {{"\x1b"}, {"[A"}}, {27, 91, 65}},
-    {"sequence split by a short gap", {{"\x1b[", 10}, {"1;5", 10}, {"D"}}, {0, 115}},
-    {"no code before the wait ends", {{"\x1b", 49}}, {}},
+    {"sequence split across bursts", {{"\x1b[", false}, {"1;5", false}, {"D"}}, {0, 115}},
+    {"no code before the wait ends", {{"\x1b", false}}, {}},
     {"incomplete sequence typed as it stands", {{"\x1b[1;"}}, {27, 91, 49, 59}},
     {"broken by a control key", {{"\x1b[1\x03"}}, {27, 91, 49, 3}},
     {"broken by a new ESC", {{"\x1b[\x1b[B"}}, {27, 91, 0, 80}},
@@ -106,7 +112,7 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoKeyCodes) {
         decoder.feed(static_cast<uint8_t>(b));
         while (decoder.ready()) codes.push_back(decoder.take());
       }
-      decoder.quiet(burst.quietMs);
+      if (burst.quietAfter) decoder.quiet();
       while (decoder.ready()) codes.push_back(decoder.take());
     }
     EXPECT_EQ(codes, c.codes) << c.name;

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "terminal.h"
+
 namespace console {
 
 Output::Output(int fd, bool unbuffered) : fd_(fd), unbuffered_(unbuffered) {}
@@ -42,7 +44,7 @@ void Output::writeOut() {
 }
 
 Output& standardOutput() {
-  static Output out(STDOUT_FILENO, ::isatty(STDOUT_FILENO) == 1);
+  static Output out(STDOUT_FILENO, terminal().outputIsTerminal());
   return out;
 }
 

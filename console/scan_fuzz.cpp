@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::vector<std::string> reads;
   while (fuzz.remaining_bytes() > 0) reads.push_back(fuzz.ConsumeRandomLengthString(700));
 
-  console::InputStream in(std::make_unique<Reads>(reads));
+  Reads source(reads);
+  console::InputStream in(source);
   bool ended = false;
   for (int kind : kinds) {
     uint8_t cell[12];

@@ -113,7 +113,8 @@ void runStep(InputStream& in, const Step& step, const char* name) {
 
 TEST(Scan, ConversionsStoreTheirWidthAndLeaveTheRestPending) {
   for (const ScanCase& c : kCases) {
-    InputStream in(std::make_unique<Reads>(c.reads));
+    Reads reads(c.reads);
+    InputStream in(reads);
     for (const Step& step : c.steps) runStep(in, step, c.name);
     std::string pending;
     for (int ch; (ch = in.get()) != InputStream::kEnd;) pending += static_cast<char>(ch);
@@ -122,7 +123,8 @@ TEST(Scan, ConversionsStoreTheirWidthAndLeaveTheRestPending) {
 }
 
 TEST(Scan, StoresIntoPlainVariables) {
-  InputStream in(std::make_unique<Reads>(std::vector<std::string>{"-1 65601 x"}));
+  Reads reads({"-1 65601 x"});
+  InputStream in(reads);
   uint16_t u = 0;
   int32_t l = 0;
   char ch = 0;

@@ -1,11 +1,10 @@
 #include "screen.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "locale.h"
+#include "terminal.h"
 
 namespace console {
 namespace {
@@ -66,24 +65,8 @@ void Screen::write(const std::string& bytes) {
   }
 }
 
-namespace {
-
-// The controlling terminal, on a descriptor above 2: were standard output
-// closed, the terminal must not take its place and receive program text.
-int openTerminal() {
-  int fd = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd >= 0 && fd <= STDERR_FILENO) {
-    int high = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    ::close(fd);
-    fd = high;
-  }
-  return fd;
-}
-
-}  // namespace
-
 Screen& controllingScreen() {
-  static Screen screen(openTerminal(), localeIsUtf8());
+  static Screen screen(terminal().screen(), terminal().utf8());
   return screen;
 }
 

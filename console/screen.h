@@ -4,9 +4,9 @@
 
 namespace console {
 
-// The screen itself, reached through the controlling terminal rather than
-// standard output, so clears and echoes stay off redirected output. With
-// no terminal every operation does nothing.
+// The screen itself, drawn on the terminal rather than through standard
+// output, so clears and echoes stay off redirected output. With no
+// terminal (`fd` -1) every operation does nothing.
 class Screen {
  public:
   Screen(int fd, bool utf8) : fd_(fd), utf8_(utf8) {}
@@ -25,6 +25,7 @@ class Screen {
 // a raw control byte, so typed input cannot drive the terminal.
 std::string echoBytes(uint8_t code, bool utf8);
 
+// The screen of the program's terminal.
 Screen& controllingScreen();
 
 }  // namespace console

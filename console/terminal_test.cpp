@@ -1,6 +1,7 @@
 // The terminal's settings after each way a program can end while it reads
-// from it: a child process reads keys with getch, or lines with scanf, from
-// a pseudo-terminal.
+// from it: a child process reads keys with getch, lines with scanf, or
+// both in turn, from a pseudo-terminal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -174,6 +176,74 @@ TEST(TerminalRestore, AHungUpTerminalEndsTheInput) {
     std::optional<int> end = waitForEnd(pid);
     ASSERT_TRUE(end) << reader.name << ": still waiting, or spinning, after the hang-up";
     EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << reader.name;
+  }
+}
+
+// The settings as the tests compare them, with only Ctrl+Z's stop turned
+// off: the line mode a line read asks for.
+bool lineModeOf(suite::Pty& pty, const std::string& before) {
+  termios now{};
+  tcgetattr(pty.slave(), &now);
+  return now.c_cc[VSUSP] == _POSIX_VDISABLE && (now.c_lflag & ICANON) &&
+         pty.settings() != before;
+}
+
+bool waitUntil(const std::function<bool()>& holds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// A key, a line, a key: each read gets its own mode from one owner of the
+// terminal, and the settings found at the start come back at the end, or
+// when a signal ends the program in the middle of the line.
+TEST(MixedReads, EachReadGetsItsModeAndTheEndRestoresTheSettingsFound) {
+  for (bool signalled : {false, true}) {
+    suite::Pty pty;
+    const std::string before = pty.settings();
+    int out[2];
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+      setpgid(0, 0);
+      close(pty.master());
+      dup2(pty.slave(), STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      int16_t first = getch(), number = 0;
+      console::scanf("%d", &number);
+      int16_t second = getch();
+      print("%d %d %d", first, number, second);
+      std::exit(0);
+    }
+    close(out[1]);
+    ASSERT_TRUE(pty.waitForKeyMode());
+    const std::string keyMode = pty.settings();
+    pty.type("a");
+    ASSERT_TRUE(waitUntil([&] { return lineModeOf(pty, before); })) << "a line read after a key";
+    if (signalled) {
+      kill(pid, SIGTERM);
+      int wait = 0;
+      waitpid(pid, &wait, 0);
+      EXPECT_TRUE(WIFSIGNALED(wait) && WTERMSIG(wait) == SIGTERM);
+      EXPECT_EQ(pty.settings(), before) << "as found, not the key mode of the first read";
+      close(out[0]);
+      continue;
+    }
+    pty.type("12\x7f" "3\n");  // Backspace (DEL) erases the 2
+    ASSERT_TRUE(waitUntil([&] { return pty.settings() == keyMode; })) << "key mode again";
+    EXPECT_EQ(pty.readScreen(50), "12\b \b3\r\n")
+        << "the terminal echoed the line and its correction, not the key";
+    pty.type("z");
+    std::optional<int> end = waitForEnd(pid);
+    ASSERT_TRUE(end && WIFEXITED(*end) && WEXITSTATUS(*end) == 0);
+    char printed[64] = {};
+    ASSERT_GT(read(out[0], printed, sizeof printed - 1), 0);
+    close(out[0]);
+    EXPECT_STREQ(printed, "97 13 122");
+    EXPECT_EQ(pty.settings(), before);
   }
 }
 

@@ -1,0 +1,83 @@
+// Signals that end or stop a program put its terminal back first.
+#include <signal.h>
+
+#include <cerrno>
+
+#include "terminal.h"
+
+namespace console {
+namespace {
+
+// Every signal whose default action ends the process, but SIGKILL, which
+// cannot be caught. The real-time signals are added at run time.
+constexpr int kEndingSignals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,  SIGFPE,
+    SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM,   SIGTERM, SIGXCPU, SIGXFSZ,
+    SIGVTALRM, SIGPROF, SIGIO, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+// What each signal did before, so it can be handed on. Written before the
+// signal's handler is installed.
+struct sigaction previous[NSIG];
+
+void onEndingSignal(int sig) {
+  int savedErrno = errno;
+  terminal().restore();
+  // Hand the signal on to whoever had it before (most often the default
+  // action, ending the program), so the parent sees the same end.
+  sigaction(sig, &previous[sig], nullptr);
+  raise(sig);  // delivered once this handler returns
+  errno = savedErrno;
+}
+
+void onStop(int) {
+  int savedErrno = errno;
+  terminal().suspend();
+  struct sigaction stop {}, ours {};
+  stop.sa_handler = SIG_DFL;
+  sigaction(SIGTSTP, &stop, &ours);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  raise(SIGTSTP);  // stopped here until continued
+  sigaction(SIGTSTP, &ours, nullptr);
+  terminal().resume();
+  errno = savedErrno;
+}
+
+void onContinue(int) {
+  int savedErrno = errno;
+  terminal().resume();
+  errno = savedErrno;
+}
+
+// Catches `sig` unless it is ignored, as a job started in the background
+// has SIGINT and SIGQUIT ignored: that choice is the parent's and is kept.
+void catchSignal(int sig, void (*handler)(int)) {
+  if (sigaction(sig, nullptr, &previous[sig]) != 0 || previous[sig].sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigfillset(&action.sa_mask);  // one handler at a time
+  sigaction(sig, &action, nullptr);
+}
+
+}  // namespace
+
+void catchTerminalSignals() {
+  static bool caught = false;
+  if (caught) return;
+  caught = true;
+  for (int sig : kEndingSignals) catchSignal(sig, onEndingSignal);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) catchSignal(sig, onEndingSignal);
+  catchSignal(SIGTSTP, onStop);
+  catchSignal(SIGCONT, onContinue);
+}
+
+}  // namespace console
