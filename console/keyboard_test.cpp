@@ -94,8 +94,9 @@ TEST_F(KeyboardOnATerminal, KeyModeLastsUntilTheTerminalGoesAndIsThenUndone) {
     console::FdSource source(pty.slave(), &terminal);
     Keyboard keys(source, true, false);
     EXPECT_EQ(pty.settings(), before) << "nothing changes before the first read";
-    pty.type("k\x1b");
-    EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{'k', 27})) << "the lone ESC after the wait";
+    pty.type("k");
+    EXPECT_EQ(keys.next(), 'k');
+    pty.readScreen(20);  // typed before key mode, the k may have been echoed
     termios mode{};
     tcgetattr(pty.slave(), &mode);
     EXPECT_FALSE(mode.c_lflag & ICANON) << "no line buffering";
@@ -103,8 +104,10 @@ TEST_F(KeyboardOnATerminal, KeyModeLastsUntilTheTerminalGoesAndIsThenUndone) {
     EXPECT_FALSE(mode.c_lflag & ISIG) << "Ctrl+C, Ctrl+\\ and Ctrl+Z are keys";
     EXPECT_FALSE(mode.c_iflag & IXON) << "Ctrl+S and Ctrl+Q are keys";
     EXPECT_FALSE(mode.c_iflag & ICRNL) << "Enter stays 13";
-    pty.type("\r");
-    EXPECT_EQ(keys.next(), 13);
+    pty.type("\x1b");
+    EXPECT_EQ(keys.next(), 27) << "a lone ESC, after the wait";
+    pty.type("\r\x03");
+    EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{13, 3}));
     EXPECT_EQ(pty.readScreen(20), "") << "no echo reached the terminal";
   }
   EXPECT_EQ(pty.settings(), before);
