@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "testing/shell_run.h"
 #include "testing/text.h"
-#include "testing/tmux.h"
 
 namespace {
 
@@ -23,10 +23,8 @@ void scribble(suite::Tmux& tmux, const std::string& text) {
 }
 
 TEST(DealhandInATerminal, PromptsDealsAgainOnClearedScreensAndLeavesTheTerminalAsFound) {
-  suite::TempDir dir;
-  suite::Tmux tmux("stty -g > " + dir.file("before") + "; echo MARKER; " + DEALHAND_PATH +
-                   "; echo $? > " + dir.file("status") + "; stty -g > " + dir.file("after") +
-                   "; exec sleep 60");
+  suite::ShellRun run(DEALHAND_PATH, {}, "echo MARKER");
+  suite::Tmux& tmux = run.tmux();
   ASSERT_TRUE(tmux.waitForText(kPrompt)) << tmux.screen();
   std::string first = tmux.screen();
   EXPECT_EQ(first.find("MARKER"), std::string::npos) << "the first cycle clears the screen";
@@ -46,22 +44,22 @@ TEST(DealhandInATerminal, PromptsDealsAgainOnClearedScreensAndLeavesTheTerminalA
   }
 
   tmux.sendKeys({"Escape"});
-  ASSERT_TRUE(suite::waitForFile(dir.file("after")));
-  EXPECT_EQ(suite::readFile(dir.file("status")), "0\n");
-  EXPECT_EQ(suite::readFile(dir.file("after")), suite::readFile(dir.file("before")));
+  ASSERT_TRUE(run.ended());
+  EXPECT_EQ(run.status(), "0\n");
+  EXPECT_TRUE(run.settingsAsFound());
 }
 
 TEST(DealhandInATerminal, RedirectedOutputGetsTheTextAndTheScreenOnlyTheClears) {
   suite::TempDir dir;
-  suite::Tmux tmux("echo MARKER; " + std::string(DEALHAND_PATH) + " > " + dir.file("out") +
-                   "; echo $? > " + dir.file("status") + "; exec sleep 60");
+  suite::ShellRun run(std::string(DEALHAND_PATH) + " > " + dir.file("out"), {}, "echo MARKER");
+  suite::Tmux& tmux = run.tmux();
   ASSERT_TRUE(tmux.waitFor([](const std::string& s) { return s.find("MARKER") == std::string::npos; }))
       << "the clear reaches the terminal although standard output is a file";
   ASSERT_TRUE(tmux.waitForKeyMode());
   tmux.sendKeys({"Up"});  // two codes: two more cycles
   tmux.sendKeys({"Escape"});
-  ASSERT_TRUE(suite::waitForFile(dir.file("status")));
-  EXPECT_EQ(suite::readFile(dir.file("status")), "0\n");
+  ASSERT_TRUE(run.ended());
+  EXPECT_EQ(run.status(), "0\n");
 
   std::string out = suite::readFile(dir.file("out"));
   EXPECT_EQ(suite::count(out, kPrompt), 3u) << out;

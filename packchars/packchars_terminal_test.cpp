@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/tmux.h"
+#include "testing/shell_run.h"
 
 namespace {
 
@@ -22,18 +22,17 @@ std::vector<std::string> rows(const std::string& screen) {
   return out;
 }
 
-class PackcharsInATerminal : public ::testing::Test {
- protected:
-  std::string command(const std::string& redirect = "") {
-    return std::string(PACKCHARS_PATH) + redirect + "; echo $? > " + dir.file("status") +
-           "; exec sleep 60";
-  }
-  suite::TempDir dir;
-  const std::vector<std::string> utf8 = {"LC_ALL=C.UTF-8"};
+const std::vector<std::string> kUtf8 = {"LC_ALL=C.UTF-8"};
+
+// packchars on a UTF-8 terminal, its output redirected by `redirect`.
+struct Packchars : suite::ShellRun {
+  explicit Packchars(const std::string& redirect = "")
+      : ShellRun(std::string(PACKCHARS_PATH) + redirect, kUtf8) {}
 };
 
-TEST_F(PackcharsInATerminal, EachEchoStandsRightAfterItsPrompt) {
-  suite::Tmux tmux(command(), utf8);
+TEST(PackcharsInATerminal, EachEchoStandsRightAfterItsPrompt) {
+  Packchars run;
+  suite::Tmux& tmux = run.tmux();
   ASSERT_TRUE(tmux.waitForText(kFirstShown));
   ASSERT_TRUE(tmux.waitForKeyMode());
   tmux.sendKeys({"A"});
@@ -45,12 +44,14 @@ TEST_F(PackcharsInATerminal, EachEchoStandsRightAfterItsPrompt) {
   EXPECT_EQ(screen.at(0), "");
   EXPECT_EQ(screen.at(1), kFirst + "A");
   EXPECT_EQ(screen.at(2), kSecond + "B");
-  ASSERT_TRUE(suite::waitForFile(dir.file("status")));
-  EXPECT_EQ(suite::readFile(dir.file("status")), "0\n");
+  ASSERT_TRUE(run.ended());
+  EXPECT_EQ(run.status(), "0\n");
+  EXPECT_TRUE(run.settingsAsFound());
 }
 
-TEST_F(PackcharsInATerminal, F1AnswersBothPromptsAtOnce) {
-  suite::Tmux tmux(command(), utf8);
+TEST(PackcharsInATerminal, F1AnswersBothPromptsAtOnce) {
+  Packchars run;
+  suite::Tmux& tmux = run.tmux();
   ASSERT_TRUE(tmux.waitForText(kFirstShown));
   ASSERT_TRUE(tmux.waitForKeyMode());
   tmux.sendKeys({"F1"});
@@ -59,16 +60,18 @@ TEST_F(PackcharsInATerminal, F1AnswersBothPromptsAtOnce) {
   EXPECT_EQ(screen.at(1), kFirst + "\xe2\x90\x80") << "code 0, drawn as a picture";
   EXPECT_EQ(screen.at(2), kSecond + ";") << "code 59";
   EXPECT_NE(tmux.screen().find("First character in binary : 00000000"), std::string::npos);
-  ASSERT_TRUE(suite::waitForFile(dir.file("status")));
+  ASSERT_TRUE(run.ended());
 }
 
-TEST_F(PackcharsInATerminal, RedirectedOutputGetsNoEchoAndTheScreenNoText) {
-  suite::Tmux tmux(command(" > " + dir.file("out")), utf8);
+TEST(PackcharsInATerminal, RedirectedOutputGetsNoEchoAndTheScreenNoText) {
+  suite::TempDir dir;
+  Packchars run(" > " + dir.file("out"));
+  suite::Tmux& tmux = run.tmux();
   ASSERT_TRUE(tmux.waitForKeyMode());
   tmux.sendKeys({"A"});
   ASSERT_TRUE(tmux.waitForText("A"));
   tmux.sendKeys({"B"});
-  ASSERT_TRUE(suite::waitForFile(dir.file("status")));
+  ASSERT_TRUE(run.ended());
   EXPECT_EQ(rows(tmux.screen()).at(0), "AB") << "the echoes, at the top-left of a cleared screen";
   EXPECT_EQ(tmux.screen().find("Enter"), std::string::npos) << tmux.screen();
   std::string out = suite::readFile(dir.file("out"));
@@ -79,7 +82,7 @@ TEST_F(PackcharsInATerminal, RedirectedOutputGetsNoEchoAndTheScreenNoText) {
 
 // With standard output in a file the screen holds the echoes alone, from
 // the top-left corner where the clear left the cursor.
-TEST_F(PackcharsInATerminal, EchoDrawsEveryCodeInOneCellOrMovesTheCursor) {
+TEST(PackcharsInATerminal, EchoDrawsEveryCodeInOneCellOrMovesTheCursor) {
   struct Row {
     const char* name;
     std::vector<std::string> keys;
@@ -96,29 +99,30 @@ TEST_F(PackcharsInATerminal, EchoDrawsEveryCodeInOneCellOrMovesTheCursor) {
       {"the bell draws nothing", {"A", "C-g"}, "A", {1, 0}},
   };
   for (const Row& r : cases) {
-    suite::TempDir run;
-    suite::Tmux tmux(std::string(PACKCHARS_PATH) + " > " + run.file("out") + "; echo $? > " +
-                         run.file("status") + "; exec sleep 60",
-                     utf8);
+    suite::TempDir dir;
+    Packchars run(" > " + dir.file("out"));
+    suite::Tmux& tmux = run.tmux();
     ASSERT_TRUE(tmux.waitForKeyMode());
     tmux.sendKeys(r.keys);
-    ASSERT_TRUE(suite::waitForFile(run.file("status"))) << r.name;
+    ASSERT_TRUE(run.ended()) << r.name;
     std::vector<std::string> screen = rows(tmux.screen());
     EXPECT_EQ(screen.at(0), r.firstRow) << r.name;
     EXPECT_EQ(tmux.cursor(), r.cursor) << r.name;
   }
 }
 
-TEST_F(PackcharsInATerminal, WithStandardOutputClosedNoTextReachesTheScreen) {
-  suite::Tmux tmux(command(" >&- 2> " + dir.file("errors")), utf8);
+TEST(PackcharsInATerminal, WithStandardOutputClosedNoTextReachesTheScreen) {
+  suite::TempDir dir;
+  Packchars run(" >&- 2> " + dir.file("errors"));
+  suite::Tmux& tmux = run.tmux();
   ASSERT_TRUE(tmux.waitForKeyMode());
   tmux.sendKeys({"A", "B"});
-  ASSERT_TRUE(suite::waitForFile(dir.file("status")));
+  ASSERT_TRUE(run.ended());
   std::string screen = tmux.screen();
   EXPECT_EQ(rows(screen).at(0), "AB") << screen;
   EXPECT_EQ(screen.find("Enter"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("binary"), std::string::npos) << screen;
-  EXPECT_EQ(suite::readFile(dir.file("status")), "1\n") << "the output was lost";
+  EXPECT_EQ(run.status(), "1\n") << "the output was lost";
   EXPECT_EQ(suite::readFile(dir.file("errors")), "packchars: write error: Bad file descriptor\n");
 }
 

@@ -24,8 +24,6 @@ bool waitForFile(const std::string& path, double seconds) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  // The shell writes the file right after creating it: let it finish.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   return true;
 }
 

@@ -6,8 +6,8 @@ namespace suite {
 // The text of a file, or "" if there is none.
 std::string readFile(const std::string& path);
 
-// Waits for a file that a program in a terminal writes when it is done;
-// false after `seconds`.
+// Waits for a file to exist; false after `seconds`. Its writer must make
+// it whole under another name and rename it into place.
 bool waitForFile(const std::string& path, double seconds = 10);
 
 // A fresh folder under /tmp, removed with this object.

@@ -1,0 +1,25 @@
+// Key reads and line reads in one program: a key, a number typed as a
+// line, another key, then keys until ESC. Built with the console layer as
+// any program of its own would be; not installed.
+#include "console/console.h"
+
+namespace {
+
+int mixedReads() {
+  print("Press a key: ");
+  int16_t first = getche();
+  print("\nType a number and Enter: ");
+  int16_t number = 0;
+  console::scanf("%d", &number);
+  print("Press another key: ");
+  int16_t second = getche();
+  print("\nPress ESC to end.");
+  while (getch() != 27) {
+  }
+  print("\nkey %d, number %d, key %d\n", first, number, second);
+  return 0;
+}
+
+}  // namespace
+
+int main() { return console::runProgram("mixed_reads", mixedReads); }
