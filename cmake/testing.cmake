@@ -1,21 +1,8 @@
-# Tests are built when GoogleTest is there; the test command insists on it.
-if(FUZZ)
-  set(SUITE_TESTS OFF)
+# The tests, with BUILD_TESTING; each tool they need must be there.
+if(NOT BUILD_TESTING)
   return()
 endif()
-if(REQUIRE_TESTS)
-  find_package(GTest REQUIRED)
-else()
-  find_package(GTest QUIET)
-endif()
-
-set(SUITE_TESTS ${GTest_FOUND})
-if(NOT SUITE_TESTS)
-  message(STATUS "GoogleTest not found: building the programs only")
-  return()
-endif()
-
-enable_testing()
+find_package(GTest REQUIRED)
 include(GoogleTest)
 
 # Tools the end-to-end tests drive the programs with.
@@ -25,7 +12,7 @@ find_file(FAKETIME_LIBRARY libfaketime.so.1
           PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime /usr/lib/faketime
                 /usr/local/lib/faketime
           NO_DEFAULT_PATH)
-if(REQUIRE_TESTS AND (NOT TMUX_PROGRAM OR NOT FAKETIME_LIBRARY OR NOT TIME_PROGRAM))
+if(NOT TMUX_PROGRAM OR NOT FAKETIME_LIBRARY OR NOT TIME_PROGRAM)
   message(FATAL_ERROR "The tests need tmux, libfaketime and GNU time (Debian packages tmux, faketime, time)")
 endif()
 

@@ -34,10 +34,15 @@ consteval ArgKind argKind() {
                   "print takes texts and integers of 8, 16 or 32 bits (int16_t, uint16_t, int32_t)");
 }
 
+// What print does with one piece of a format text, in turn: write a run
+// of literal text holding no line feed, end a line, or convert the next
+// value (%s and %-Ns, %d and %hd, %u, %ld, %c).
+enum class PieceKind : uint8_t { Literal, LineFeed, Text, Signed, Unsigned, Long, Char };
+
 // One conversion of a format text, as it starts at a '%'.
 struct Conversion {
-  char type = 0;         // 's', 'd', 'u', 'l' (for %ld) or 'c'; 0 when malformed
-  uint16_t width = 0;    // field width of "%-Ns", left-aligned
+  PieceKind kind = PieceKind::Literal;  // Literal when malformed
+  uint16_t width = 0;                   // field width of "%-Ns", left-aligned
   std::size_t length = 0;
 };
 
@@ -50,27 +55,37 @@ constexpr Conversion parseConversion(const char* p) {
     if (*p != 's' || c.width == 0) return {};
   }
   if (*p == 'h' && p[1] == 'd') ++p;
-  if (*p == 'l') {
-    if (*++p != 'd') return {};
-    c.type = 'l';
-  } else if (*p == 's' || *p == 'd' || *p == 'u' || *p == 'c') {
-    c.type = *p;
-  } else {
-    return {};
+  switch (*p) {
+    case 'l':
+      if (*++p != 'd') return {};
+      c.kind = PieceKind::Long;
+      break;
+    case 's': c.kind = PieceKind::Text; break;
+    case 'd': c.kind = PieceKind::Signed; break;
+    case 'u': c.kind = PieceKind::Unsigned; break;
+    case 'c': c.kind = PieceKind::Char; break;
+    default: return {};
   }
   c.length = static_cast<std::size_t>(p + 1 - start);
   return c;
 }
 
-constexpr bool conversionTakes(char type, ArgKind kind) {
-  switch (type) {
-    case 's': return kind == ArgKind::Text;
-    case 'd': return kind == ArgKind::Signed16;
-    case 'u': return kind == ArgKind::Unsigned16;
-    case 'l': return kind == ArgKind::Signed32;
-    case 'c': return kind == ArgKind::Signed16 || kind == ArgKind::Unsigned16 || kind == ArgKind::Char8;
+constexpr bool conversionTakes(PieceKind conversion, ArgKind kind) {
+  switch (conversion) {
+    case PieceKind::Text: return kind == ArgKind::Text;
+    case PieceKind::Signed: return kind == ArgKind::Signed16;
+    case PieceKind::Unsigned: return kind == ArgKind::Unsigned16;
+    case PieceKind::Long: return kind == ArgKind::Signed32;
+    case PieceKind::Char:
+      return kind == ArgKind::Signed16 || kind == ArgKind::Unsigned16 || kind == ArgKind::Char8;
+    case PieceKind::Literal:
+    case PieceKind::LineFeed: break;
   }
   return false;
+}
+
+constexpr bool isConversion(PieceKind kind) {
+  return kind != PieceKind::Literal && kind != PieceKind::LineFeed;
 }
 
 // Not constexpr on purpose: reaching one of these while compiling a format
@@ -80,18 +95,19 @@ void formatConversionDoesNotMatchArgument();
 void formatHasTooFewArguments();
 void formatHasTooManyArguments();
 
-// A format text cut, while compiling, into what print does in turn:
-// write a run of literal text holding no line feed, end a line, or convert
-// the next value. Printing then never scans the text.
+// A format text cut, while compiling, into pieces, so printing never scans
+// the text.
 struct Piece {
-  char type = 0;  // 0 literal, '\n' line feed, else the conversion's type
+  PieceKind kind = PieceKind::Literal;
   uint16_t width = 0;
   uint16_t offset = 0, length = 0;  // the literal's bytes in the text
 };
 
+// Every line feed, conversion and run of text between them is a piece. The
+// cap keeps each print's pieces small enough to pass by value.
 inline constexpr std::size_t kMaxPieces = 16;
 
-void formatHasTooManyPieces();
+void formatHasMoreThan16Pieces_splitTheTextIntoTwoPrints();
 
 struct Pieces {
   Piece piece[kMaxPieces];
@@ -101,22 +117,23 @@ struct Pieces {
 consteval Pieces cutFormat(const char* text) {
   Pieces out;
   auto add = [&](Piece p) {
-    if (out.count == kMaxPieces) formatHasTooManyPieces();
+    if (out.count == kMaxPieces) formatHasMoreThan16Pieces_splitTheTextIntoTwoPrints();
     out.piece[out.count++] = p;
   };
   for (const char* p = text; *p;) {
     if (*p == '\n') {
-      add({'\n', 0, 0, 0});
+      add({PieceKind::LineFeed, 0, 0, 0});
       ++p;
     } else if (*p == '%') {
       Conversion c = parseConversion(p);
-      if (c.type == 0) formatHasUnknownConversion();
-      add({c.type, c.width, 0, 0});
+      if (c.kind == PieceKind::Literal) formatHasUnknownConversion();
+      add({c.kind, c.width, 0, 0});
       p += c.length;
     } else {
       const char* start = p;
       while (*p && *p != '\n' && *p != '%') ++p;
-      add({0, 0, static_cast<uint16_t>(start - text), static_cast<uint16_t>(p - start)});
+      add({PieceKind::Literal, 0, static_cast<uint16_t>(start - text),
+           static_cast<uint16_t>(p - start)});
     }
   }
   return out;
@@ -125,10 +142,10 @@ consteval Pieces cutFormat(const char* text) {
 consteval void checkFormat(const Pieces& pieces, std::initializer_list<ArgKind> kinds) {
   const ArgKind* next = kinds.begin();
   for (std::size_t i = 0; i < pieces.count; ++i) {
-    char type = pieces.piece[i].type;
-    if (type == 0 || type == '\n') continue;
+    PieceKind kind = pieces.piece[i].kind;
+    if (!isConversion(kind)) continue;
     if (next == kinds.end()) formatHasTooFewArguments();
-    if (!conversionTakes(type, *next++)) formatConversionDoesNotMatchArgument();
+    if (!conversionTakes(kind, *next++)) formatConversionDoesNotMatchArgument();
   }
   if (next != kinds.end()) formatHasTooManyArguments();
 }

@@ -1,5 +1,5 @@
-// Compiled by the tests with each MISUSE number in turn: every one of them
-// must be refused by the compiler; MISUSE 0 must compile.
+// Compiled by the tests with each MISUSE number in turn; each case says
+// whether the compiler must accept it or refuse it, and for what.
 #include <cstdint>
 
 #include "console/print.h"
@@ -7,26 +7,30 @@
 void misuse() {
   [[maybe_unused]] int host = 1;
   [[maybe_unused]] long hostLong = 1;
-#if MISUSE == 0
+#if MISUSE == 0  // accepted
   print("%d %u %ld %c %c %s %-10s\n", int16_t{1}, uint16_t{1}, int32_t{1}, int16_t{65}, 'A',
         "text", "text");
-#elif MISUSE == 1
+#elif MISUSE == 1  // refused: DoesNotMatchArgument
   print("%d", host);  // an int of the host is 32 bits
-#elif MISUSE == 2
+#elif MISUSE == 2  // refused: print takes texts
   print("%ld", hostLong);  // a long of the host is 64 bits
-#elif MISUSE == 3
+#elif MISUSE == 3  // refused: DoesNotMatchArgument
   print("%u", int16_t{1});
-#elif MISUSE == 4
+#elif MISUSE == 4  // refused: DoesNotMatchArgument
   print("%d", uint16_t{1});
-#elif MISUSE == 5
+#elif MISUSE == 5  // refused: TooFewArguments
   print("%d %d", int16_t{1});
-#elif MISUSE == 6
+#elif MISUSE == 6  // refused: TooManyArguments
   print("%d", int16_t{1}, int16_t{2});
-#elif MISUSE == 7
+#elif MISUSE == 7  // refused: UnknownConversion
   print("%x", uint16_t{1});
-#elif MISUSE == 8
+#elif MISUSE == 8  // refused: DoesNotMatchArgument
   print("%s", int16_t{1});
-#elif MISUSE == 9
+#elif MISUSE == 9  // refused: DoesNotMatchArgument
   print("%c", int32_t{65});
+#elif MISUSE == 10  // refused: splitTheTextIntoTwoPrints
+  print("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");  // 17 line feeds
+#elif MISUSE == 11  // accepted
+  print("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");  // 16
 #endif
 }

@@ -50,29 +50,31 @@ class Counter {
 };
 
 void convert(Counter& out, const Piece& c, const Arg& arg) {
-  switch (c.type) {
-    case 's': {
+  switch (c.kind) {
+    case PieceKind::Text: {
       const char* text = arg.text ? arg.text : "(null)";
       std::size_t length = std::strlen(text);
       out.write(text, length);
       out.blanks(static_cast<long>(c.width) - static_cast<long>(length));
       break;
     }
-    case 'd':
-    case 'l': {
+    case PieceKind::Signed:
+    case PieceKind::Long: {
       bool negative = arg.number < 0;
       uint32_t magnitude = static_cast<uint32_t>(arg.number);
       out.decimal(negative ? 0u - magnitude : magnitude, negative);
       break;
     }
-    case 'u':
+    case PieceKind::Unsigned:
       out.decimal(static_cast<uint16_t>(arg.number), false);
       break;
-    case 'c': {
+    case PieceKind::Char: {
       char byte = static_cast<char>(static_cast<uint8_t>(arg.number));
       out.write(&byte, 1);
       break;
     }
+    case PieceKind::Literal:
+    case PieceKind::LineFeed: break;
   }
 }
 
@@ -82,9 +84,9 @@ int16_t printArgs(Output& out, const char* text, const Pieces& pieces, const Arg
   Counter counter(out);
   for (std::size_t i = 0; i < pieces.count; ++i) {
     const Piece& piece = pieces.piece[i];
-    if (piece.type == 0) {
+    if (piece.kind == PieceKind::Literal) {
       counter.literal(text + piece.offset, piece.length);
-    } else if (piece.type == '\n') {
+    } else if (piece.kind == PieceKind::LineFeed) {
       counter.lineFeed();
     } else {
       convert(counter, piece, *args++);

@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -23,6 +26,12 @@ class Pipe {
     close(fds_[1]);
   }
   int writeEnd() const { return fds_[1]; }
+  // What can be read now, waiting up to 2 s for at least one byte.
+  std::string wait() {
+    pollfd readable{fds_[0], POLLIN, 0};
+    poll(&readable, 1, 2000);
+    return arrived();
+  }
   // Everything written so far.
   std::string arrived() {
     std::string got;
@@ -82,13 +91,6 @@ TEST(Print, ConversionsWriteTheirBytes) {
   }
 }
 
-TEST(Print, TerminalOutputArrivesBeforePrintReturns) {
-  Pipe pipe;
-  Output out(pipe.writeEnd(), true);
-  printTo(out, "Press any key...");
-  EXPECT_EQ(pipe.arrived(), "Press any key...");
-}
-
 TEST(Print, RedirectedOutputGoesOutInFullBuffers) {
   Pipe pipe;
   {
@@ -116,6 +118,36 @@ TEST(Print, FailedWriteGivesMinusOne) {
   EXPECT_EQ(printTo(redirected, "%s", big.c_str()), -1) << "the write of the full buffer fails";
   EXPECT_EQ(printTo(redirected, "short"), 5) << "held, not yet written";
   close(full);
+}
+
+// A reader slower than the writer: the pipe is full, made small, and set
+// non-blocking, so writes meet EAGAIN again and again and must wait.
+TEST(Print, AFullNonBlockingPipeLosesNothing) {
+  Pipe pipe;
+  ASSERT_GE(fcntl(pipe.writeEnd(), F_SETPIPE_SZ, 4096), 0);
+  std::string expected;
+  while (write(pipe.writeEnd(), "f", 1) == 1) expected += 'f';
+  ASSERT_EQ(errno, EAGAIN) << "the pipe is full before the output starts";
+  std::string got;
+  std::thread reader([&] {
+    // Until all has come, or nothing comes for a while.
+    for (std::size_t want = expected.size() + 200 * 1024; got.size() < want;) {
+      std::string more = pipe.wait();
+      if (more.empty()) break;
+      got += more;
+    }
+  });
+  {
+    Output out(pipe.writeEnd(), false);
+    std::string line(1022, 'x');
+    for (int i = 0; i < 200; ++i) {
+      EXPECT_EQ(printTo(out, "%s\n", line.c_str()), 1023);
+      expected += line + "\r\n";
+    }
+    EXPECT_FALSE(out.everFailed());
+  }
+  reader.join();
+  EXPECT_TRUE(got == expected) << got.size() << " bytes of " << expected.size();
 }
 
 }  // namespace

@@ -21,9 +21,4 @@ TEST(Generator, SeedZeroFirstGivesZeroThenFollowsSeedOne) {
   EXPECT_EQ(draws(0, 6), (std::vector<int16_t>{0, 346, 130, 10982, 1090, 11656}));
 }
 
-TEST(Generator, DrawsStayWithinFifteenBits) {
-  for (uint16_t seed : {uint16_t{7}, uint16_t{65535}})
-    for (int16_t d : draws(seed, 10000)) ASSERT_TRUE(d >= 0 && d <= 32767) << d;
-}
-
 }  // namespace

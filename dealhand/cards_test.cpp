@@ -42,15 +42,18 @@ TEST(Shuffle, SeedOneLaysOutTheKnownDeck) {
   EXPECT_EQ(after, drawsAfter(1, 608)) << "the shuffle takes 608 draws";
 }
 
-// How many draws took the generator from `seed` to where it is now.
-int drawsSince(uint16_t seed) {
-  uint32_t state = seed;
-  int draws = 0;
-  while (state != console::randomState) {
-    state = state * 22695477u + 1u;
-    ++draws;
+// How many draws took the generator from `seed` to where it is now,
+// found by replaying the generator itself from the seed; -1 when that
+// takes more than `most` draws, as it would were the shuffle not drawing
+// from it.
+int drawsSince(uint16_t seed, int most = 4000) {
+  const uint32_t reached = console::randomState;
+  seedRandom(seed);
+  for (int draws = 0; draws <= most; ++draws) {
+    if (console::randomState == reached) return draws;
+    drawRandom();
   }
-  return draws;
+  return -1;
 }
 
 TEST(Shuffle, EverySeedEndsWithFiftyTwoDistinctPositionsAndDealsFiveCards) {
@@ -59,7 +62,9 @@ TEST(Shuffle, EverySeedEndsWithFiftyTwoDistinctPositionsAndDealsFiveCards) {
     Deck deck;
     seedRandom(static_cast<uint16_t>(seed));
     shuffle(deck.cells);
-    int attempts = drawsSince(static_cast<uint16_t>(seed)) / 2;
+    int draws = drawsSince(static_cast<uint16_t>(seed));
+    ASSERT_GE(draws, 0) << "seed " << seed << ": the shuffle did not draw from the generator";
+    int attempts = draws / 2;
     fewest = std::min(fewest, attempts);
     most = std::max(most, attempts);
     uint64_t seen = 0;

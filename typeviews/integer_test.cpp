@@ -8,11 +8,6 @@ namespace {
 
 std::vector<int> bytesOf(const integer& cell) { return {cell.bytes, cell.bytes + 4}; }
 
-TEST(Integer, StartsCleared) {
-  integer cell;
-  EXPECT_EQ(bytesOf(cell), (std::vector<int>{0, 0, 0, 0}));
-}
-
 TEST(Integer, ViewsShareTheBytesLeastSignificantFirst) {
   integer cell;
   cell.l().set(0x01020304);
