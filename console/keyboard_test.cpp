@@ -26,7 +26,7 @@ std::vector<int16_t> readKeys(Keyboard& keys, std::size_t count) {
 
 struct KeyCase {
   const char* name;
-  std::vector<std::string> reads;  // what each read returns; Reads' marks between
+  std::vector<suite::Read> reads;
   std::vector<int16_t> codes;
   bool terminal = true;  // decoded, as from a terminal
   bool utf8 = false;
@@ -70,7 +70,7 @@ TEST(Keyboard, GivesTheCodesOfEachSplitOfTheInput) {
 }
 
 TEST(Keyboard, WaitsForTheRestOfASequenceOnlyAfterAnEsc) {
-  Reads reads({"a\x1b", "[A"});
+  Reads reads(std::vector<suite::Read>{"a\x1b", "[A"});
   Keyboard keys(reads, true, false);
   EXPECT_EQ(keys.next(), 'a');
   EXPECT_EQ(reads.modes.size(), 1u) << "one read, no wait: the 'a' needs none";

@@ -123,7 +123,7 @@ TEST(Scan, ConversionsStoreTheirWidthAndLeaveTheRestPending) {
 }
 
 TEST(Scan, StoresIntoPlainVariables) {
-  Reads reads({"-1 65601 x"});
+  Reads reads(std::vector<std::string>{"-1 65601 x"});
   InputStream in(reads);
   uint16_t u = 0;
   int32_t l = 0;
