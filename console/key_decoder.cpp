@@ -1,6 +1,6 @@
 #include "key_decoder.h"
 
-#include <string>
+#include <initializer_list>
 #include <string_view>
 
 #include "key_table.h"
@@ -36,33 +36,42 @@ bool allDigits(std::string_view s) {
 
 // A complete sequence (after its ESC) in the form the key table knows, and
 // the modifier it carries as xterm numbers them (1 none, 2 Shift, 3 Alt,
-// 5 Ctrl, ...).
+// 5 Ctrl, ...). Held in place: a sequence is never longer than what the
+// decoder holds.
 struct Form {
-  std::string base;
+  char base[40];
+  std::size_t length = 0;
   int modifier = 1;
+
+  Form(std::initializer_list<std::string_view> parts, int modifier) : modifier(modifier) {
+    for (std::string_view part : parts)
+      for (char c : part)
+        if (length < sizeof base) base[length++] = c;
+  }
+  std::string_view view() const { return {base, length}; }
 };
 
 Form normalise(std::string_view seq) {
   char intro = seq[0];
   char final = seq.back();
+  const char shifted[1] = {static_cast<char>(final - 32)};
   std::string_view params = seq.substr(1, seq.size() - 2);
   if (intro == 'O') {
-    if (final >= 'a' && final <= 'd') return {std::string("O") + char(final - 32), kCtrl};  // rxvt
-    return {std::string("O") + final, params.empty() ? 1 : modifierValue(params)};
+    if (final >= 'a' && final <= 'd') return {{"O", {shifted, 1}}, kCtrl};  // rxvt
+    return {{"O", {&final, 1}}, params.empty() ? 1 : modifierValue(params)};
   }
-  if (params.empty() && final >= 'a' && final <= 'd')
-    return {std::string("[") + char(final - 32), kShift};  // rxvt
+  if (params.empty() && final >= 'a' && final <= 'd') return {{"[", {shifted, 1}}, kShift};  // rxvt
   if (!params.empty() && allDigits(params)) {
     // rxvt marks the modifier in the final byte: $ Shift, ^ Ctrl, @ both.
-    if (final == '$') return {"[" + std::string(params) + "~", kShift};
-    if (final == '^') return {"[" + std::string(params) + "~", kCtrl};
-    if (final == '@') return {"[" + std::string(params) + "~", kCtrlShift};
+    if (final == '$') return {{"[", params, "~"}, kShift};
+    if (final == '^') return {{"[", params, "~"}, kCtrl};
+    if (final == '@') return {{"[", params, "~"}, kCtrlShift};
   }
   std::size_t semicolon = params.find(';');
-  if (semicolon == std::string_view::npos) return {std::string(seq), 1};
+  if (semicolon == std::string_view::npos) return {{seq}, 1};
   std::string_view first = params.substr(0, semicolon);
   if (final != '~' && (first.empty() || first == "1")) first = {};
-  return {"[" + std::string(first) + final, modifierValue(params.substr(semicolon + 1))};
+  return {{"[", first, {&final, 1}}, modifierValue(params.substr(semicolon + 1))};
 }
 
 uint8_t scanFor(const KeyScan& key, int modifier) {
@@ -196,11 +205,11 @@ void KeyDecoder::settleSequence() {
   }
   Form form = normalise(seq);
   if (alt && form.modifier) form.modifier = 1 + ((form.modifier - 1) | kAltBit);
-  if (uint8_t character = form.modifier == 1 ? keypadCharacter(form.base) : 0) {
+  if (uint8_t character = form.modifier == 1 ? keypadCharacter(form.view()) : 0) {
     emit(character);
     return;
   }
-  const KeyScan* key = form.modifier ? findKey(form.base) : nullptr;
+  const KeyScan* key = form.modifier ? findKey(form.view()) : nullptr;
   // A sequence no key is known by is swallowed whole, so its bytes never
   // reach the program as stray keys.
   if (key) {

@@ -9,34 +9,41 @@
 namespace console {
 namespace {
 
-void appendUtf8(std::string& out, uint32_t cp) {
+void appendUtf8(EchoBytes& out, uint32_t cp) {
+  auto add = [&](uint32_t byte) { out.bytes[out.length++] = static_cast<char>(byte); };
   if (cp < 0x80) {
-    out += static_cast<char>(cp);
+    add(cp);
   } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    add(0xC0 | (cp >> 6));
+    add(0x80 | (cp & 0x3F));
   } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    add(0xE0 | (cp >> 12));
+    add(0x80 | ((cp >> 6) & 0x3F));
+    add(0x80 | (cp & 0x3F));
   }
+}
+
+EchoBytes bytesOf(std::string_view text) {
+  EchoBytes out;
+  for (char c : text) out.bytes[out.length++] = c;
+  return out;
 }
 
 }  // namespace
 
-std::string echoBytes(uint8_t code, bool utf8) {
+EchoBytes echoBytes(uint8_t code, bool utf8) {
   switch (code) {
-    case 7: return "\a";
-    case 8: return "\b";
-    case 10: return "\x1b" "D";  // index: down a row, scrolling at the bottom
-    case 13: return "\r";
+    case 7: return bytesOf("\a");
+    case 8: return bytesOf("\b");
+    case 10: return bytesOf("\x1b" "D");  // index: down a row, scrolling at the bottom
+    case 13: return bytesOf("\r");
   }
-  std::string out;
+  EchoBytes out;
   if (code >= 32 && code < 127) {
-    out += static_cast<char>(code);
+    appendUtf8(out, code);
   } else if (!utf8) {
     // Without UTF-8 only printable bytes are safe; C1 controls are not.
-    out += code >= 160 ? static_cast<char>(code) : '?';
+    out.bytes[out.length++] = code >= 160 ? static_cast<char>(code) : '?';
   } else if (code < 32) {
     appendUtf8(out, 0x2400 + code);  // the control pictures
   } else if (code == 127) {
@@ -51,9 +58,9 @@ std::string echoBytes(uint8_t code, bool utf8) {
 
 void Screen::clear() { write("\x1b[H\x1b[2J"); }
 
-void Screen::echo(uint8_t code) { write(echoBytes(code, utf8_)); }
+void Screen::echo(uint8_t code) { write(echoBytes(code, utf8_).view()); }
 
-void Screen::write(const std::string& bytes) {
+void Screen::write(std::string_view bytes) {
   if (fd_ < 0) return;
   std::size_t done = 0;
   while (done < bytes.size()) {

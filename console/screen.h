@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace console {
 
@@ -14,7 +14,7 @@ class Screen {
   void echo(uint8_t code);
 
  private:
-  void write(const std::string& bytes);
+  void write(std::string_view bytes);
   int fd_;
   bool utf8_;
 };
@@ -23,7 +23,12 @@ class Screen {
 // backspace, line feed (down one row, same column) and carriage return act;
 // every other code is drawn as one visible character in one cell, never as
 // a raw control byte, so typed input cannot drive the terminal.
-std::string echoBytes(uint8_t code, bool utf8);
+struct EchoBytes {
+  char bytes[3] = {};
+  uint8_t length = 0;
+  std::string_view view() const { return {bytes, length}; }
+};
+EchoBytes echoBytes(uint8_t code, bool utf8);
 
 // The screen of the program's terminal.
 Screen& controllingScreen();

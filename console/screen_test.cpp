@@ -34,8 +34,8 @@ const EchoCase kEchoes[] = {
 
 TEST(Echo, EachCodeActsOrDrawsOneCell) {
   for (const EchoCase& c : kEchoes) {
-    EXPECT_EQ(console::echoBytes(static_cast<uint8_t>(c.code), true), c.utf8) << c.code;
-    EXPECT_EQ(console::echoBytes(static_cast<uint8_t>(c.code), false), c.plain) << c.code;
+    EXPECT_EQ(console::echoBytes(static_cast<uint8_t>(c.code), true).view(), c.utf8) << c.code;
+    EXPECT_EQ(console::echoBytes(static_cast<uint8_t>(c.code), false).view(), c.plain) << c.code;
   }
 }
 
