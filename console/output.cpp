@@ -5,22 +5,59 @@
 
 #include <cerrno>
 
+#include "ending_signals.h"
 #include "terminal.h"
 
 namespace console {
+namespace {
 
-Output::Output(int fd, bool unbuffered) : fd_(fd), unbuffered_(unbuffered) {}
+constinit Output standardOut(STDOUT_FILENO, Output::AskTerminal{});
 
-Output::~Output() { flush(); }
+}  // namespace
+
+Output& standardOutput() { return standardOut; }
+
+bool Output::unbuffered() {
+  if (unbuffered_ < 0) unbuffered_ = terminal().outputIsTerminal() ? 1 : 0;
+  return unbuffered_ == 1;
+}
 
 bool Output::endPrint() {
-  if (unbuffered_) writeOut();
+  if (unbuffered()) writeOut();
   bool ok = !printFailed_;
   printFailed_ = false;
+  printDone();
   return ok;
 }
 
-void Output::flush() { writeOut(); }
+void Output::flush() {
+  beginPrint();
+  writeOut();
+  printDone();
+}
+
+void Output::printDone() {
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  printing_ = 0;
+  if (int sig = heldBackSignal()) {
+    writeOut();  // what the print left held
+    endBySignal(sig);
+  }
+}
+
+bool Output::flushFromSignal() {
+  if (printing_) return false;
+  writeOut();
+  return true;
+}
+
+bool Output::waitWritable() {
+  pollfd writable{fd_, POLLOUT, 0};
+  while (::poll(&writable, 1, -1) < 0) {
+    if (errno != EINTR || heldBackSignal()) return false;
+  }
+  return true;
+}
 
 void Output::writeOut() {
   std::size_t done = 0;
@@ -28,24 +65,20 @@ void Output::writeOut() {
     ssize_t n = ::write(fd_, buffer_ + done, length_ - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
       continue;
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd writable{fd_, POLLOUT, 0};
-      ::poll(&writable, 1, -1);
-    } else {
+    }
+    // A signal that ends the program stops a write that cannot go on,
+    // such as one to a pipe whose reader has stopped reading.
+    if (n < 0 && errno == EINTR && !heldBackSignal()) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitWritable()) continue;
+    if (!(n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))) {
       // What cannot be written is dropped; print reports it and goes on.
       if (!everFailed_) error_ = n < 0 ? errno : EIO;
       printFailed_ = everFailed_ = true;
-      break;
     }
+    break;
   }
   length_ = 0;
-}
-
-Output& standardOutput() {
-  static Output out(STDOUT_FILENO, terminal().outputIsTerminal());
-  return out;
 }
 
 }  // namespace console

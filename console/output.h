@@ -1,5 +1,9 @@
 #pragma once
+#include <signal.h>
+
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace console {
@@ -8,15 +12,29 @@ namespace console {
 // out as carriage return and line feed. On a terminal each print is written
 // out before it returns; elsewhere text is held in a 512-byte buffer that is
 // written out when full and when the program ends.
+//
+// A signal that ends the program must not lose what is held, nor write a
+// buffer that a print is changing: each print is marked as under way, and
+// a signal that lands then is held back until the print is done.
 class Output {
  public:
   static constexpr std::size_t kBufferSize = 512;
 
-  Output(int fd, bool unbuffered);
-  ~Output();
+  // `unbuffered`: each print goes out before it returns, as on a terminal.
+  constexpr Output(int fd, bool unbuffered) : fd_(fd), unbuffered_(unbuffered ? 1 : 0) {}
+  // Unbuffered when the program's terminal says `fd` is a terminal, asked
+  // at the first print.
+  struct AskTerminal {};
+  constexpr Output(int fd, AskTerminal) : fd_(fd), unbuffered_(-1) {}
+  ~Output() { flush(); }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
+  // Starts one print.
+  void beginPrint() {
+    printing_ = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+  }
   void put(char c) {
     if (c == '\n') append('\r');
     append(c);
@@ -38,6 +56,11 @@ class Output {
   // write failed since the print began.
   bool endPrint();
   void flush();
+  // From a signal handler: writes out what is held, unless a print is
+  // under way; then false, and the signal is for endPrint to deliver.
+  // Async-signal-safe.
+  bool flushFromSignal();
+
   // True once any write has failed; error() is the errno of the first.
   bool everFailed() const { return everFailed_; }
   int error() const { return error_; }
@@ -49,18 +72,22 @@ class Output {
     if (length_ == kBufferSize) writeOut();
     buffer_[length_++] = c;
   }
+  bool unbuffered();
   void writeOut();
+  bool waitWritable();
+  void printDone();
 
   int fd_;
-  bool unbuffered_;
+  int8_t unbuffered_;  // -1: not yet asked
   bool printFailed_ = false;
   bool everFailed_ = false;
   int error_ = 0;
+  volatile sig_atomic_t printing_ = 0;
   std::size_t length_ = 0;
-  char buffer_[kBufferSize];
+  char buffer_[kBufferSize] = {};
 };
 
-// Standard output, set up on first use by whether it is a terminal.
+// Standard output.
 Output& standardOutput();
 
 }  // namespace console

@@ -81,6 +81,7 @@ void convert(Counter& out, const Piece& c, const Arg& arg) {
 }  // namespace
 
 int16_t printArgs(Output& out, const char* text, const Pieces& pieces, const Arg* args) {
+  out.beginPrint();
   Counter counter(out);
   for (std::size_t i = 0; i < pieces.count; ++i) {
     const Piece& piece = pieces.piece[i];

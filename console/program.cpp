@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ending_signals.h"
 #include "output.h"
 #include "terminal.h"
 
@@ -50,9 +51,11 @@ int endProgram(int status) {
 
 }  // namespace
 
-int runProgram(const char* name, int (*body)()) {
+int runProgram(const char* name, int (*body)(), InputMode firstRead) {
   programName = name;
   ::signal(SIGPIPE, SIG_IGN);
+  catchEndingSignals();
+  terminal().use(firstRead);
   return endProgram(body());
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "ending_signals.h"
 #include "locale.h"
 
 namespace console {
@@ -83,7 +84,7 @@ bool Terminal::snapshot() {
   keys_.c_cc[VTIME] = 0;
   lines_ = original_;
   lines_.c_cc[VSUSP] = _POSIX_VDISABLE;
-  if (catchSignals_) catchTerminalSignals();
+  if (catchSignals_) catchEndingSignals();
   saved_ = 1;
   return true;
 }

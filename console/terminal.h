@@ -72,9 +72,4 @@ class Terminal {
 // The program's terminal: standard input and standard output.
 Terminal& terminal();
 
-// Has `terminal()` put back when a signal ends or stops the program (the
-// signal then goes on as it would have), leaving alone every signal that
-// was ignored when the program started.
-void catchTerminalSignals();
-
 }  // namespace console

@@ -22,4 +22,4 @@ int mixedReads() {
 
 }  // namespace
 
-int main() { return console::runProgram("mixed_reads", mixedReads); }
+int main() { return console::runProgram("mixed_reads", mixedReads, console::InputMode::Keys); }

@@ -1,8 +1,8 @@
-// Signals that end or stop a program put its terminal back first.
-#include <signal.h>
+#include "ending_signals.h"
 
 #include <cerrno>
 
+#include "output.h"
 #include "terminal.h"
 
 namespace console {
@@ -22,17 +22,28 @@ constexpr int kEndingSignals[] = {
 #endif
 };
 
+// Faults: the program cannot be trusted to write anything more.
+constexpr int kCrashSignals[] = {SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
+
 // What each signal did before, so it can be handed on. Written before the
 // signal's handler is installed.
 struct sigaction previous[NSIG];
 
+volatile sig_atomic_t heldBack = 0;
+
+bool isCrash(int sig) {
+  for (int crash : kCrashSignals)
+    if (sig == crash) return true;
+  return false;
+}
+
 void onEndingSignal(int sig) {
   int savedErrno = errno;
-  terminal().restore();
-  // Hand the signal on to whoever had it before (most often the default
-  // action, ending the program), so the parent sees the same end.
-  sigaction(sig, &previous[sig], nullptr);
-  raise(sig);  // delivered once this handler returns
+  if (!isCrash(sig) && !standardOutput().flushFromSignal()) {
+    heldBack = sig;  // the print under way delivers it when it is done
+  } else {
+    endBySignal(sig);  // in a handler, delivered once it returns
+  }
   errno = savedErrno;
 }
 
@@ -70,7 +81,22 @@ void catchSignal(int sig, void (*handler)(int)) {
 
 }  // namespace
 
-void catchTerminalSignals() {
+int heldBackSignal() { return heldBack; }
+
+void endBySignal(int sig) {
+  terminal().restore();
+  // Hand the signal on to whoever had it before (most often the default
+  // action, ending the program).
+  sigaction(sig, &previous[sig], nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  raise(sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  heldBack = 0;  // an earlier action that returns lets the program go on
+}
+
+void catchEndingSignals() {
   static bool caught = false;
   if (caught) return;
   caught = true;

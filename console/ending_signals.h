@@ -1,0 +1,22 @@
+#pragma once
+#include <signal.h>
+
+namespace console {
+
+// Catches every signal that would end or stop the program, except those
+// ignored when it started (that choice is the parent's and is kept): an
+// ending signal writes out held output and puts the terminal back, then
+// goes on as it would have, so the parent sees the same end; a crash puts
+// the terminal back only. A stop puts the terminal back until the program
+// is continued. Idempotent.
+void catchEndingSignals();
+
+// The ending signal that landed while a print was under way, held back
+// until the print is done; 0 for none.
+int heldBackSignal();
+
+// Ends the program by `sig` the way the signal would have: the terminal
+// put back, then the signal's earlier action. Async-signal-safe.
+void endBySignal(int sig);
+
+}  // namespace console
