@@ -13,6 +13,18 @@ namespace {
 
 constinit Output standardOut(STDOUT_FILENO, Output::AskTerminal{});
 
+// How long the last writes before an end by a signal wait for a reader
+// that has stopped reading.
+constexpr int kEndingPatienceMs = 1000;
+
+bool writableWithin(int fd, int ms) {
+  pollfd writable{fd, POLLOUT, 0};
+  int n;
+  while ((n = ::poll(&writable, 1, ms)) < 0 && errno == EINTR) {
+  }
+  return n > 0;
+}
+
 }  // namespace
 
 Output& standardOutput() { return standardOut; }
@@ -40,14 +52,14 @@ void Output::printDone() {
   std::atomic_signal_fence(std::memory_order_seq_cst);
   printing_ = 0;
   if (int sig = heldBackSignal()) {
-    writeOut();  // what the print left held
+    writeOut(kEndingPatienceMs);  // what the print left held
     endBySignal(sig);
   }
 }
 
 bool Output::flushFromSignal() {
   if (printing_) return false;
-  writeOut();
+  writeOut(kEndingPatienceMs);
   return true;
 }
 
@@ -59,9 +71,10 @@ bool Output::waitWritable() {
   return true;
 }
 
-void Output::writeOut() {
+void Output::writeOut(int patienceMs) {
   std::size_t done = 0;
   while (done < length_) {
+    if (patienceMs >= 0 && !writableWithin(fd_, patienceMs)) break;
     ssize_t n = ::write(fd_, buffer_ + done, length_ - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);

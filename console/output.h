@@ -73,7 +73,10 @@ class Output {
     buffer_[length_++] = c;
   }
   bool unbuffered();
-  void writeOut();
+  // Writes out what is held. With `patienceMs`, as before an end by a
+  // signal, each write waits at most that long for room, then the rest
+  // is dropped.
+  void writeOut(int patienceMs = -1);
   bool waitWritable();
   void printDone();
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "console/console.h"
 #include "testing/pty.h"
@@ -89,6 +90,18 @@ std::optional<int> waitForEnd(pid_t pid, int options = 0) {
   return status;
 }
 
+// Every signal whose default action ends a process, but SIGKILL, which
+// none can catch.
+std::vector<int> endingSignals() {
+  std::vector<int> signals = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,
+                              SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,
+                              SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,
+                              SIGSTKFLT};
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; sig += 5) signals.push_back(sig);
+  signals.push_back(SIGRTMAX);
+  return signals;
+}
+
 TEST(TerminalRestore, EndingNormallyOrWithStatusOnePutsTheSettingsBack) {
   for (const Reader& reader : kReaders)
     for (const Start& start : kStarts)
@@ -109,8 +122,7 @@ TEST(TerminalRestore, EndingNormallyOrWithStatusOnePutsTheSettingsBack) {
 TEST(TerminalRestore, EndingSignalsPutTheSettingsBackAndStillEndTheProgram) {
   for (const Reader& reader : kReaders)
     for (const Start& start : kStarts)
-      // SIGILL and SIGABRT stand for crashes.
-      for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGABRT}) {
+      for (int sig : endingSignals()) {
         suite::Pty pty;
         start.prepare(pty.slave());
         const std::string before = pty.settings();

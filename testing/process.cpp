@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 extern char** environ;
 
@@ -47,6 +50,12 @@ struct Exec {
     close(0);
   else
     dup2(in, 0);
+  if (how.nonBlockingInput) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
+  if (how.addressSpaceKiB > 0) {
+    rlimit limit{static_cast<rlim_t>(how.addressSpaceKiB) * 1024,
+                 static_cast<rlim_t>(how.addressSpaceKiB) * 1024};
+    setrlimit(RLIMIT_AS, &limit);
+  }
   switch (how.out) {
     case Stdout::Capture: dup2(out, 1); break;
     case Stdout::DevNull: dup2(devNull, 1); break;
@@ -91,7 +100,7 @@ RunResult run(const Run& how) {
   RunResult result;
   std::size_t written = 0;
   int toChild = in[1], fromOut = out[0], fromErr = err[0];
-  if (how.input.empty()) {
+  if (how.input.empty() && how.signalWhenWaiting == 0) {
     close(toChild);
     toChild = -1;
   }
@@ -99,10 +108,25 @@ RunResult run(const Run& how) {
     close(fromOut);
     fromOut = -1;
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(how.timeoutSeconds);
+  auto start = std::chrono::steady_clock::now();
+  auto deadline = start + std::chrono::seconds(how.timeoutSeconds);
+  auto inputAt = start + std::chrono::milliseconds(how.inputDelayMs);
+  bool signalled = how.signalWhenWaiting == 0;
   while (fromOut >= 0 || fromErr >= 0) {
-    pollfd fds[3] = {{fromOut, POLLIN, 0}, {fromErr, POLLIN, 0}, {toChild, POLLOUT, 0}};
-    if (poll(fds, 3, 1000) < 0 && errno != EINTR) break;
+    auto now = std::chrono::steady_clock::now();
+    bool feeding = toChild >= 0 && now >= inputAt && written < how.input.size();
+    if (!signalled && toChild >= 0 && written == how.input.size() && waitingToRead(pid)) {
+      kill(pid, how.signalWhenWaiting);
+      signalled = true;
+    }
+    bool closeInput = toChild >= 0 && written == how.input.size() && signalled;
+    if (closeInput) {
+      close(toChild);
+      toChild = -1;
+    }
+    pollfd fds[3] = {{fromOut, POLLIN, 0}, {fromErr, POLLIN, 0}, {feeding ? toChild : -1, POLLOUT, 0}};
+    bool pending = (toChild >= 0 && !feeding) || !signalled;
+    if (poll(fds, 3, pending ? 5 : 1000) < 0 && errno != EINTR) break;
     if (std::chrono::steady_clock::now() > deadline) {
       kill(pid, SIGKILL);
       break;
@@ -114,10 +138,10 @@ RunResult run(const Run& how) {
       fromOut = -1;
     }
     if (fds[1].revents) drain(fromErr, result.errors);
-    if (toChild >= 0 && fds[2].revents) {
+    if (feeding && fds[2].revents) {
       ssize_t n = write(toChild, how.input.data() + written, how.input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
-      if (n < 0 || written == how.input.size()) {
+      if (n < 0) {
         close(toChild);
         toChild = -1;
       }
@@ -127,6 +151,14 @@ RunResult run(const Run& how) {
     if (fd >= 0) close(fd);
   waitpid(pid, &result.status, 0);
   return result;
+}
+
+bool waitingToRead(int pid, int fd) {
+  std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  std::string firstArgument;
+  syscall >> number >> firstArgument;
+  return number == SYS_read && firstArgument == "0x" + std::to_string(fd);
 }
 
 RunResult runWithInput(const char* path, const std::string& input, bool closeStdin) {

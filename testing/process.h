@@ -26,6 +26,15 @@ struct Run {
   // terminal, as a service or a script under setsid would.
   bool detach = true;
   int timeoutSeconds = 120;
+  // Faults the program meets: a limit on its address space (RLIMIT_AS);
+  // a standard input set non-blocking, with the input held back until
+  // the program has been waiting for it this long.
+  long addressSpaceKiB = 0;
+  bool nonBlockingInput = false;
+  int inputDelayMs = 0;
+  // Sent once all the input is in and the program waits to read more;
+  // the input stays open until then.
+  int signalWhenWaiting = 0;
 };
 
 // Runs to the end (killing it after the timeout) with the input piped in.
@@ -38,6 +47,10 @@ RunResult runWithInput(const char* path, const std::string& input, bool closeStd
 // The peak resident memory of the program in KiB, measured by GNU time so
 // that the test's own memory, copied at the fork, does not count.
 long peakKiB(Run how);
+
+// Whether `pid` is blocked reading descriptor `fd`, as its kernel stack
+// shows it.
+bool waitingToRead(int pid, int fd = 0);
 
 // Environment that freezes the clock of a program at `seconds`.
 std::vector<std::string> frozenClock(long seconds);

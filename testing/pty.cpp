@@ -1,6 +1,7 @@
 #include "pty.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -48,6 +49,13 @@ std::string Pty::readScreen(int ms) {
   return seen;
 }
 
+std::string Pty::readSome(int ms) {
+  pollfd p{master_, POLLIN, 0};
+  char buf[1024];
+  ssize_t n = poll(&p, 1, ms) > 0 ? read(master_, buf, sizeof buf) : 0;
+  return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : "";
+}
+
 bool Pty::waitForKeyMode() const {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (;;) {
@@ -81,6 +89,32 @@ std::string Pty::settings() const {
     s += part;
   }
   return s;
+}
+
+pid_t Pty::start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                 bool controlling) {
+  std::vector<char*> args, envp;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    setsid();
+    if (controlling) ioctl(slave_, TIOCSCTTY, 0);
+    for (int fd = 0; fd <= 2; ++fd) dup2(slave_, fd);
+    execve(args[0], args.data(), envp.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+std::string Pty::readUntil(const std::string& text) {
+  std::string seen;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (seen.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline)
+    seen += readScreen(100);
+  return seen;
 }
 
 }  // namespace suite

@@ -1,5 +1,8 @@
 #pragma once
+#include <sys/types.h>
+
 #include <string>
+#include <vector>
 
 namespace suite {
 
@@ -17,6 +20,9 @@ class Pty {
   void type(const std::string& bytes);
   // Closes the master side, as a terminal window closing would.
   void hangUp();
+  // What one read of the master side gives once anything has come,
+  // waiting up to `ms` milliseconds; "" if nothing came.
+  std::string readSome(int ms);
   // All that has reached the master side within `ms` milliseconds.
   std::string readScreen(int ms);
   // Waits until a reader has the terminal in key mode (no line input),
@@ -26,6 +32,13 @@ class Pty {
   bool waitForChangeFrom(const std::string& before) const;
   // The slave's settings, as `stty -g` would print them.
   std::string settings() const;
+  // Starts `argv` in a session of its own with this terminal as standard
+  // input, output and error; as its controlling terminal too, unless
+  // `controlling` is false, as for a program started under setsid.
+  pid_t start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+              bool controlling = true);
+  // What reaches the master side until `text` has, or 10 s have passed.
+  std::string readUntil(const std::string& text);
 
  private:
   int master_ = -1;
