@@ -2,9 +2,14 @@
 // read back.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "testing/shell_run.h"
 #include "testing/text.h"
@@ -68,6 +73,50 @@ TEST(DealhandInATerminal, RedirectedOutputGetsTheTextAndTheScreenOnlyTheClears) 
   std::string screen = tmux.screen();
   EXPECT_EQ(screen.find("Card order"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("Press any key"), std::string::npos) << screen;
+}
+
+}  // namespace
+
+namespace {
+
+// The processes `parent` has started, as the kernel lists them.
+std::vector<int> childrenOf(int parent) {
+  std::istringstream in(suite::readFile("/proc/" + std::to_string(parent) + "/task/" +
+                                        std::to_string(parent) + "/children"));
+  std::vector<int> pids;
+  for (int pid; in >> pid;) pids.push_back(pid);
+  return pids;
+}
+
+bool gone(int pid) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (kill(pid, 0) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return kill(pid, 0) != 0;
+}
+
+// In an interactive shell: stopped from outside, sent on in the
+// background, then killed as a job. Its restore from the background must
+// not stop it, so the job ends at once and the terminal is as found.
+TEST(DealhandAsAJob, StoppedThenInTheBackgroundItStillEndsWhenKilled) {
+  suite::TempDir dir;
+  suite::Tmux tmux("PS1='$ ' exec bash --norc --noprofile -i");
+  ASSERT_TRUE(tmux.waitForText("$"));
+  tmux.sendKeys({"stty -g > " + dir.file("before"), "Enter", DEALHAND_PATH, "Enter"});
+  ASSERT_TRUE(tmux.waitForKeyMode());
+  int shell = std::stoi(tmux.tmux({"display-message", "-p", "-t", "0", "#{pane_pid}"}));
+  std::vector<int> jobs = childrenOf(shell);
+  ASSERT_EQ(jobs.size(), 1u);
+  kill(jobs[0], SIGSTOP);
+  ASSERT_TRUE(tmux.waitForText("Stopped")) << tmux.screen();
+  tmux.sendKeys({"bg", "Enter"});
+  tmux.sendKeys({"kill %1", "Enter"});
+  EXPECT_TRUE(gone(jobs[0])) << "the job is still there:\n" << tmux.screen();
+  tmux.sendKeys({"stty -g > " + dir.file("after.part") + "; mv " + dir.file("after.part") + " " +
+                     dir.file("after"),
+                 "Enter"});
+  ASSERT_TRUE(suite::waitForFile(dir.file("after")));
+  EXPECT_EQ(suite::readFile(dir.file("after")), suite::readFile(dir.file("before")));
 }
 
 }  // namespace

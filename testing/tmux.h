@@ -31,9 +31,10 @@ class Tmux {
   // The cursor's column and row, from 0.
   std::pair<int, int> cursor();
   void resize(int columns, int rows);
+  // Runs a tmux command on this server and gives what it printed.
+  std::string tmux(const std::vector<std::string>& args);
 
  private:
-  std::string tmux(const std::vector<std::string>& args);
   std::string socket_;
 };
 
