@@ -102,6 +102,18 @@ std::vector<int> endingSignals() {
   return signals;
 }
 
+// AddressSanitizer has its own handlers for faults, to report them; the
+// signal is handed on to them after the terminal is put back, and they end
+// the program their own way.
+bool handedToTheSanitizer(int sig) {
+#if defined(__SANITIZE_ADDRESS__)
+  return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE;
+#else
+  (void)sig;
+  return false;
+#endif
+}
+
 TEST(TerminalRestore, EndingNormallyOrWithStatusOnePutsTheSettingsBack) {
   for (const Reader& reader : kReaders)
     for (const Start& start : kStarts)
@@ -131,8 +143,12 @@ TEST(TerminalRestore, EndingSignalsPutTheSettingsBackAndStillEndTheProgram) {
         kill(pid, sig);
         int wait = 0;
         waitpid(pid, &wait, 0);
-        EXPECT_TRUE(WIFSIGNALED(wait) && WTERMSIG(wait) == sig)
-            << reader.name << ", " << start.name << ": the parent sees signal " << sig;
+        if (handedToTheSanitizer(sig)) {
+          EXPECT_FALSE(WIFEXITED(wait) && WEXITSTATUS(wait) == 0) << "signal " << sig;
+        } else {
+          EXPECT_TRUE(WIFSIGNALED(wait) && WTERMSIG(wait) == sig)
+              << reader.name << ", " << start.name << ": the parent sees signal " << sig;
+        }
         EXPECT_EQ(pty.settings(), before) << reader.name << ", " << start.name << ", signal " << sig;
       }
 }
