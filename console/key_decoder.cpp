@@ -9,6 +9,9 @@ namespace console {
 namespace {
 
 constexpr uint8_t kEsc = 27;
+constexpr uint8_t kBell = 7;
+constexpr uint8_t kCsi8 = 0x9B;  // the 8-bit CSI
+constexpr uint8_t kSt8 = 0x9C;   // the 8-bit string terminator
 constexpr int kShift = 2, kCtrl = 5, kCtrlShift = 6;
 constexpr int kAltBit = 2;
 
@@ -17,6 +20,8 @@ bool isParameter(uint8_t b) { return b >= 0x30 && b <= 0x3F; }
 bool isIntermediate(uint8_t b) { return b >= 0x20 && b <= 0x2F; }
 bool isDigit(uint8_t b) { return b >= '0' && b <= '9'; }
 bool isContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
+// What follows ESC to open a control string: OSC, DCS, APC, PM, SOS.
+bool opensString(uint8_t b) { return b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X'; }
 
 // A modifier parameter, 1..16; 0 when it is none that a key can carry.
 int modifierValue(std::string_view digits) {
@@ -39,7 +44,7 @@ bool allDigits(std::string_view s) {
 // 5 Ctrl, ...). Held in place: a sequence is never longer than what the
 // decoder holds.
 struct Form {
-  char base[40];
+  char base[KeyDecoder::kHeldMax + 4];
   std::size_t length = 0;
   int modifier = 1;
 
@@ -86,59 +91,155 @@ uint8_t scanFor(const KeyScan& key, int modifier) {
 }  // namespace
 
 void KeyDecoder::feed(uint8_t byte) {
-  if (heldLength_ > 0 && held_[0] == kEsc) {
-    feedEscape(byte);
-  } else if (heldLength_ > 0 || (utf8_ && byte >= 0x80)) {
-    feedUtf8(byte);
-  } else if (byte == kEsc) {
-    held_[heldLength_++] = byte;
+  switch (state_) {
+    case State::Ground: feedGround(byte); break;
+    case State::Escape:
+    case State::EscapeEscape: feedEscape(byte); break;
+    case State::Csi:
+    case State::LinuxFunction:
+    case State::Ss3: feedCsi(byte); break;
+    case State::Mouse: feedMouse(byte); break;
+    case State::String:
+    case State::StringEscape: feedString(byte); break;
+    case State::Utf8: feedUtf8(byte); break;
+  }
+}
+
+void KeyDecoder::feedGround(uint8_t byte) {
+  if (byte == kEsc) {
+    enter(State::Escape, byte);
+  } else if (byte == kCsi8 && !utf8_) {
+    enter(State::Csi, byte);
+  } else if (utf8_ && byte >= 0x80) {
+    enter(State::Utf8, byte);
+    if (heldLength_ == 1 && (byte < 0xC2 || byte > 0xF4)) releaseHeld(1);  // no character starts so
   } else {
     emit(byte);
   }
 }
 
 void KeyDecoder::feedEscape(uint8_t byte) {
-  if (heldLength_ == 2 && held_[1] == kEsc) {
+  if (state_ == State::EscapeEscape) {
     // ESC ESC: the first is the ESC key, unless a whole sequence follows,
     // which is then that key with Alt (as rxvt sends it).
+    heldLength_ = 1;
+    state_ = State::Escape;
     if (byte == '[' || byte == 'O')
       alt_ = true;
     else
       emit(kEsc);
-    heldLength_ = 1;
   }
-  held_[heldLength_++] = byte;
-  switch (escapeShape()) {
-    case Shape::Incomplete:
-      if (heldLength_ == kHeldMax) releaseHeld(heldLength_);
-      break;
-    case Shape::Complete:
-      settleSequence();
-      break;
-    case Shape::Broken:
-      // Not a key sequence after all: what came before this byte was typed
-      // as it stands, and this byte starts afresh.
-      releaseHeld(heldLength_ - 1);
-      feed(byte);
-      break;
+  if (byte == kEsc) {
+    enter(State::EscapeEscape, byte);
+  } else if (byte == '[') {
+    enter(State::Csi, byte);
+  } else if (byte == 'O') {
+    enter(State::Ss3, byte);
+  } else if (opensString(byte) && !alt_) {
+    enter(State::String, byte);
+  } else if (byte >= 0x20 && byte < 0x7F) {
+    hold(byte);  // ESC and one character: Alt with that key
+    settleSequence();
+  } else {
+    breakOff(byte);
   }
+}
+
+void KeyDecoder::feedCsi(uint8_t byte) {
+  int intro = held_[0] == kCsi8 ? 1 : 2;
+  bool bare = heldLength_ == intro;
+  if (state_ == State::LinuxFunction || state_ == State::Ss3) {
+    if (state_ == State::Ss3 && isDigit(byte)) return hold(byte);  // a modifier
+    if (!isFinal(byte)) return breakOff(byte);
+    hold(byte);
+    return settleSequence();
+  }
+  if (bare && byte == '[' && intro == 2) return enter(State::LinuxFunction, byte);
+  if (bare && byte == 'M') {
+    mouseLeft_ = 3;  // X10 mouse report: three coordinates follow
+    return enter(State::Mouse, byte);
+  }
+  if (isParameter(byte) && !intermediates_) return hold(byte);
+  if (byte == '$' && !bare && !intermediates_ && !skipped_ &&
+      std::string_view(reinterpret_cast<const char*>(held_ + intro),
+                       static_cast<std::size_t>(heldLength_ - intro))
+              .find_first_not_of("0123456789") == std::string_view::npos) {
+    hold(byte);  // rxvt's Shift: the modifier in the final byte
+    return settleSequence();
+  }
+  if (isIntermediate(byte)) {
+    intermediates_ = true;
+    return hold(byte);
+  }
+  if (!isFinal(byte)) return breakOff(byte);
+  hold(byte);
+  settleSequence();
+}
+
+void KeyDecoder::feedMouse(uint8_t byte) {
+  // On a UTF-8 terminal a coordinate may come as one character of two bytes.
+  bool continues = mouseTail_ > 0 && isContinuation(byte);
+  if (!continues && mouseTail_ > 0 && mouseLeft_ == 0) {
+    swallow();  // the last coordinate was one byte after all
+    return feed(byte);
+  }
+  hold(byte);
+  if (continues) {
+    --mouseTail_;
+  } else {
+    mouseTail_ = utf8_ && byte >= 0xC2 && byte <= 0xDF ? 1 : 0;
+    --mouseLeft_;
+  }
+  if (mouseLeft_ == 0 && mouseTail_ == 0) swallow();
+}
+
+void KeyDecoder::feedString(uint8_t byte) {
+  if (state_ == State::StringEscape) {
+    if (byte == '\\') return swallow();  // ST
+    // An ESC that is no ST ends the string and starts what follows.
+    swallow();
+    feed(kEsc);
+    return feed(byte);
+  }
+  if (byte == kBell || (byte == kSt8 && !utf8_)) return swallow();
+  if (byte == kEsc) return enter(State::StringEscape, byte);
+  hold(byte);
 }
 
 void KeyDecoder::feedUtf8(uint8_t byte) {
-  if (heldLength_ > 0 && !isContinuation(byte)) {
+  if (!isContinuation(byte)) {
     releaseHeld(heldLength_);  // a cut-off character: its bytes as they are
-    feed(byte);
-    return;
+    return feed(byte);
   }
-  held_[heldLength_++] = byte;
-  switch (utf8Shape()) {
-    case Shape::Incomplete: break;
-    case Shape::Complete: settleCharacter(); break;
-    case Shape::Broken: releaseHeld(heldLength_); break;
+  hold(byte);
+  uint8_t lead = held_[0];
+  int need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (heldLength_ == 2) {
+    // Overlong forms, surrogates and code points past U+10FFFF are not
+    // characters.
+    uint8_t second = held_[1];
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
+      return releaseHeld(heldLength_);
   }
+  if (heldLength_ == need) settleCharacter();
 }
 
-void KeyDecoder::quiet() { releaseHeld(heldLength_); }
+void KeyDecoder::quiet() {
+  switch (state_) {
+    case State::Ground: break;
+    case State::String:
+    case State::StringEscape: {
+      // Typed, not sent: Alt with the key that opened it, then the rest.
+      int length = heldLength_;
+      emitAltWith(held_[1]);
+      for (int i = 2; i < length; ++i) emit(held_[i]);
+      swallow();
+      break;
+    }
+    default: releaseHeld(heldLength_);
+  }
+}
 
 int16_t KeyDecoder::take() {
   int16_t code = queue_[head_];
@@ -146,70 +247,33 @@ int16_t KeyDecoder::take() {
   return code;
 }
 
-KeyDecoder::Shape KeyDecoder::escapeShape() const {
-  int n = heldLength_;
-  if (n == 1) return Shape::Incomplete;
-  uint8_t intro = held_[1];
-  uint8_t last = held_[n - 1];
-  if (intro == kEsc) return Shape::Incomplete;
-  if (intro == 'O') {
-    if (n == 2 || isDigit(last)) return Shape::Incomplete;
-    return isFinal(last) ? Shape::Complete : Shape::Broken;
-  }
-  if (intro != '[') return intro >= 0x20 && intro < 0x7F ? Shape::Complete : Shape::Broken;
-  if (n == 2) return Shape::Incomplete;
-  if (held_[2] == '[') {  // the Linux console's F1..F5: ESC [ [ letter
-    if (n == 3) return Shape::Incomplete;
-    return isFinal(last) ? Shape::Complete : Shape::Broken;
-  }
-  bool digitsOnly = true, inIntermediates = false;
-  for (int i = 2; i < n - 1; ++i) {
-    digitsOnly = digitsOnly && isDigit(held_[i]);
-    inIntermediates = inIntermediates || isIntermediate(held_[i]);
-  }
-  if (isFinal(last) || (last == '$' && digitsOnly && n > 3)) return Shape::Complete;
-  if (isIntermediate(last)) return Shape::Incomplete;
-  if (isParameter(last) && !inIntermediates) return Shape::Incomplete;
-  return Shape::Broken;
-}
-
-KeyDecoder::Shape KeyDecoder::utf8Shape() const {
-  uint8_t lead = held_[0];
-  int need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (lead < 0xC2 || lead > 0xF4) return Shape::Broken;
-  if (heldLength_ == 2) {
-    // Overlong forms, surrogates and code points past U+10FFFF are not
-    // characters.
-    uint8_t second = held_[1];
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
-      return Shape::Broken;
-  }
-  return heldLength_ == need ? Shape::Complete : Shape::Incomplete;
+void KeyDecoder::hold(uint8_t byte) {
+  // Past the cap the rest of a long sequence is skipped, not buffered.
+  if (heldLength_ < kHeldMax)
+    held_[heldLength_++] = byte;
+  else
+    skipped_ = true;
 }
 
 void KeyDecoder::settleSequence() {
-  std::string_view seq(reinterpret_cast<const char*>(held_ + 1),
-                       static_cast<std::size_t>(heldLength_ - 1));
-  heldLength_ = 0;
   bool alt = alt_;
-  alt_ = false;
-  if (seq.size() == 1) {
-    // ESC and one character: Alt with that key.
-    uint8_t scan = altScanFor(static_cast<uint8_t>(seq[0]));
-    if (scan) {
-      emit(0);
-      emit(scan);
-    }
-    return;
-  }
+  bool whole = !skipped_;
+  // The sequence after its ESC, an 8-bit CSI written as ESC [ would be.
+  char text[kHeldMax];
+  std::size_t length = 0;
+  if (held_[0] == kCsi8) text[length++] = '[';
+  for (int i = 1; i < heldLength_; ++i) text[length++] = static_cast<char>(held_[i]);
+  swallow();
+  if (!whole) return;  // longer than any key's sequence
+  std::string_view seq(text, length);
+  if (seq.size() == 1) return emitAltWith(static_cast<uint8_t>(seq[0]));
   Form form = normalise(seq);
   if (alt && form.modifier) form.modifier = 1 + ((form.modifier - 1) | kAltBit);
   if (uint8_t character = form.modifier == 1 ? keypadCharacter(form.view()) : 0) {
     emit(character);
     return;
   }
-  const KeyScan* key = form.modifier ? findKey(form.view()) : nullptr;
+  const KeyScan* key = form.modifier ? findKey(form.view(), family_) : nullptr;
   // A sequence no key is known by is swallowed whole, so its bytes never
   // reach the program as stray keys.
   if (key) {
@@ -221,15 +285,35 @@ void KeyDecoder::settleSequence() {
 void KeyDecoder::settleCharacter() {
   uint32_t cp = held_[0] & (heldLength_ == 2 ? 0x1F : heldLength_ == 3 ? 0x0F : 0x07);
   for (int i = 1; i < heldLength_; ++i) cp = cp << 6 | (held_[i] & 0x3F);
-  heldLength_ = 0;
+  swallow();
   emit(cp <= 0xFF ? static_cast<int16_t>(cp) : '?');
+}
+
+void KeyDecoder::swallow() {
+  state_ = State::Ground;
+  heldLength_ = 0;
+  alt_ = intermediates_ = skipped_ = false;
+  mouseLeft_ = mouseTail_ = 0;
 }
 
 void KeyDecoder::releaseHeld(int count) {
   if (alt_) emit(kEsc);
-  alt_ = false;
   for (int i = 0; i < count; ++i) emit(held_[i]);
-  heldLength_ = 0;
+  swallow();
+}
+
+void KeyDecoder::breakOff(uint8_t byte) {
+  // Not a sequence after all: what came before this byte was typed as it
+  // stands, and this byte starts afresh.
+  releaseHeld(heldLength_);
+  feed(byte);
+}
+
+void KeyDecoder::emitAltWith(uint8_t character) {
+  if (uint8_t scan = altScanFor(character)) {
+    emit(0);
+    emit(scan);
+  }
 }
 
 void KeyDecoder::emit(int16_t code) {

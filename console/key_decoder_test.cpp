@@ -20,7 +20,12 @@ struct DecodeCase {
   std::vector<Burst> input;
   std::vector<int16_t> codes;
   bool utf8 = false;  // a terminal that sends UTF-8
+  console::TerminalFamily family = console::TerminalFamily::Other;
 };
+
+using console::TerminalFamily;
+const std::string kLongParameters = "\x1b[" + std::string(300, '1') + "c";
+const std::string kLongString = "\x1b]0;" + std::string(5000, 'x') + "\x07";
 
 const DecodeCase kCases[] = {
     {"letters", {{"ab"}}, {97, 98}},
@@ -95,6 +100,35 @@ const DecodeCase kCases[] = {
     {"broken by a new ESC", {{"\x1b[\x1b[B"}}, {27, 91, 0, 80}},
     {"unknown sequences are swallowed", {{"\x1b[99~\x1b[<0;3;4M\x1bOZ\x1b[I" "a"}}, {97}},
     {"modifier no key has", {{"\x1b[1;99A" "a"}}, {97}},
+    {"a device-attributes reply", {{"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c" "AB"}}, {65, 66}},
+    {"a cursor-position reply", {{"\x1b[12;40R" "AB"}}, {65, 66}},
+    {"a CSI with intermediates", {{"\x1b[?2026;2$y" "\x1b[0 q" "AB"}}, {65, 66}},
+    {"a CSI of 300 parameter bytes", {{kLongParameters + "AB"}}, {65, 66}},
+    {"an X10 mouse report", {{"\x1b[M !!" "AB"}}, {65, 66}},
+    {"an X10 mouse report far out", {{"\x1b[M\x20\xff\xfe" "AB"}}, {65, 66}},
+    {"a UTF-8 mouse report", {{"\x1b[M\x20\xc3\xa0\xc4\x80" "AB"}}, {65, 66}, true},
+    {"SGR and urxvt mouse reports", {{"\x1b[<0;12;5M\x1b[<0;12;5m\x1b[32;12;5M" "AB"}}, {65, 66}},
+    {"an OSC to BEL", {{"\x1b]0;hi\x07" "AB"}}, {65, 66}},
+    {"an OSC to ST", {{"\x1b]11;rgb:0000/0000/0000\x1b\\" "AB"}}, {65, 66}},
+    {"a DCS reply", {{"\x1bP1$r0m\x1b\\" "AB"}}, {65, 66}},
+    {"APC, PM and SOS strings", {{"\x1b_x;y\x1b\\\x1b^pm\x07\x1bXsos\x1b\\" "AB"}}, {65, 66}},
+    {"an OSC of 5000 bytes", {{kLongString + "AB"}}, {65, 66}},
+    {"a string ended by a key's sequence", {{"\x1b]0;t\x1b[A"}}, {0, 72}},
+    {"strings split across bursts", {{"\x1b]0", false}, {";t\x1b", false}, {"\\" "AB"}}, {65, 66}},
+    {"8-bit CSI where the terminal is not UTF-8", {{"\x9b" "A\x9b" "?1;2c" "B"}}, {0, 72, 66}},
+    {"8-bit CSI where it is UTF-8 is a byte", {{"\x9b"}}, {155}, true},
+    {"Alt+Shift+P alone", {{"\x1bP"}}, {0, 25}},
+    {"Alt+] alone has no scan code", {{"\x1b]"}}, {}},
+    {"a string cut short: Alt with its opening key, then the rest", {{"\x1bPab"}}, {0, 25, 97, 98}},
+    {"a mouse report cut short", {{"\x1b[M "}}, {27, 91, 77, 32}},
+    {"rxvt: Shift+F3..F10", {{"\x1b[25~\x1b[26~\x1b[28~\x1b[29~\x1b[31~\x1b[32~\x1b[33~\x1b[34~"}},
+     {0, 86, 0, 87, 0, 88, 0, 89, 0, 90, 0, 91, 0, 92, 0, 93}, false, TerminalFamily::Rxvt},
+    {"rxvt: Ctrl+Shift+F3 counts as Ctrl", {{"\x1b[25^"}}, {0, 96}, false, TerminalFamily::Rxvt},
+    {"Linux console: Shift+F1..F8", {{"\x1b[25~\x1b[26~\x1b[28~\x1b[29~\x1b[31~\x1b[32~\x1b[33~\x1b[34~"}},
+     {0, 84, 0, 85, 0, 86, 0, 87, 0, 88, 0, 89, 0, 90, 0, 91}, false, TerminalFamily::Linux},
+    {"elsewhere F13..F20 name no key", {{"\x1b[25~\x1b[34~" "k"}}, {'k'}},
+    {"rxvt: the rest as everywhere", {{"\x1b[11~\x1b[15~\x1b[a"}}, {0, 59, 0, 63, 0, 72}, false,
+     TerminalFamily::Rxvt},
     {"overlong sequence typed as it stands", {{"\x1b[" + std::string(40, '1')}},
      [] {
        std::vector<int16_t> codes = {27, 91};
@@ -105,7 +139,7 @@ const DecodeCase kCases[] = {
 
 TEST(KeyDecoder, TurnsTerminalBytesIntoKeyCodes) {
   for (const DecodeCase& c : kCases) {
-    KeyDecoder decoder(c.utf8);
+    KeyDecoder decoder(c.utf8, c.family);
     std::vector<int16_t> codes;
     for (const Burst& burst : c.input) {
       for (char b : burst.bytes) {

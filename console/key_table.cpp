@@ -14,7 +14,21 @@ constexpr KeyScan Home{71, 71, 119, 151}, Up{72, 72, 141, 152}, PgUp{73, 73, 132
     Down{80, 80, 145, 160}, PgDn{81, 81, 118, 161}, Insert{82, 82, 146, 162},
     Delete{83, 83, 147, 163}, BackTab{15, 15, 15, 15}, KeypadCenter{76, 76, 143, 76};
 
+// A shifted function key sent as a sequence of its own: plain is the
+// Shift code; with Ctrl as well it counts as Ctrl, with Alt as Alt.
+constexpr KeyScan shifted(const KeyScan& key) { return {key.shift, key.shift, key.ctrl, key.alt}; }
+constexpr KeyScan ShiftF1 = shifted(F1), ShiftF2 = shifted(F2), ShiftF3 = shifted(F3),
+    ShiftF4 = shifted(F4), ShiftF5 = shifted(F5), ShiftF6 = shifted(F6),
+    ShiftF7 = shifted(F7), ShiftF8 = shifted(F8), ShiftF9 = shifted(F9),
+    ShiftF10 = shifted(F10);
+
 struct Sequence {
+  std::string_view base;
+  const KeyScan& key;
+};
+
+struct FamilySequence {
+  TerminalFamily family;
   std::string_view base;
   const KeyScan& key;
 };
@@ -40,6 +54,19 @@ constexpr Sequence kSequences[] = {
     {"[E", KeypadCenter}, {"OE", KeypadCenter}, {"[G", KeypadCenter},
 };
 
+// The F13..F20 numbers, which rxvt sends for Shift+F3..F10 and the Linux
+// console for Shift+F1..F8; other terminals mean other keys by them.
+constexpr FamilySequence kFamilySequences[] = {
+    {TerminalFamily::Rxvt, "[25~", ShiftF3},  {TerminalFamily::Rxvt, "[26~", ShiftF4},
+    {TerminalFamily::Rxvt, "[28~", ShiftF5},  {TerminalFamily::Rxvt, "[29~", ShiftF6},
+    {TerminalFamily::Rxvt, "[31~", ShiftF7},  {TerminalFamily::Rxvt, "[32~", ShiftF8},
+    {TerminalFamily::Rxvt, "[33~", ShiftF9},  {TerminalFamily::Rxvt, "[34~", ShiftF10},
+    {TerminalFamily::Linux, "[25~", ShiftF1}, {TerminalFamily::Linux, "[26~", ShiftF2},
+    {TerminalFamily::Linux, "[28~", ShiftF3}, {TerminalFamily::Linux, "[29~", ShiftF4},
+    {TerminalFamily::Linux, "[31~", ShiftF5}, {TerminalFamily::Linux, "[32~", ShiftF6},
+    {TerminalFamily::Linux, "[33~", ShiftF7}, {TerminalFamily::Linux, "[34~", ShiftF8},
+};
+
 // Application keypad mode, SS3 and a final byte per key.
 constexpr std::string_view kKeypadFinals = "pqrstuvwxyMjklmnoX";
 constexpr std::string_view kKeypadCharacters = "0123456789\r*+,-./=";
@@ -56,7 +83,9 @@ constexpr AltRow kAltRows[] = {
 
 }  // namespace
 
-const KeyScan* findKey(std::string_view base) {
+const KeyScan* findKey(std::string_view base, TerminalFamily family) {
+  for (const FamilySequence& s : kFamilySequences)
+    if (s.family == family && s.base == base) return &s.key;
   for (const Sequence& s : kSequences)
     if (s.base == base) return &s.key;
   return nullptr;

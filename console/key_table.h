@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "terminal_family.h"
+
 namespace console {
 
 // The scan codes a PC keyboard gives for one key, plain and with a modifier.
@@ -11,8 +13,9 @@ struct KeyScan {
 
 // The key that a terminal's escape sequence names. `base` is the sequence
 // after its ESC with any modifier parameter taken out: "[A", "OP", "[15~".
-// Null when no key is known by it.
-const KeyScan* findKey(std::string_view base);
+// A few sequences name a key only in one family of terminals. Null when no
+// key is known by it.
+const KeyScan* findKey(std::string_view base, TerminalFamily family = TerminalFamily::Other);
 
 // The character a keypad key gives when the terminal sends it as a
 // sequence (application keypad mode: ESC O p is 0, ESC O M is Enter).

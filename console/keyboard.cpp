@@ -40,7 +40,8 @@ bool Keyboard::refill() {
 }
 
 Keyboard& standardKeyboard() {
-  static Keyboard keyboard(standardSource(), terminal().inputIsTerminal(), terminal().utf8());
+  Terminal& t = terminal();
+  static Keyboard keyboard(standardSource(), t.inputIsTerminal(), t.utf8(), t.family());
   return keyboard;
 }
 

@@ -16,8 +16,9 @@ class Keyboard {
   // How long a lone ESC waits for the rest of a sequence.
   static constexpr int kEscapeWaitMs = 50;
 
-  Keyboard(ByteSource& source, bool decode, bool utf8, int escapeWaitMs = kEscapeWaitMs)
-      : source_(source), decode_(decode), escapeWaitMs_(escapeWaitMs), decoder_(utf8) {}
+  Keyboard(ByteSource& source, bool decode, bool utf8,
+           TerminalFamily family = TerminalFamily::Other, int escapeWaitMs = kEscapeWaitMs)
+      : source_(source), decode_(decode), escapeWaitMs_(escapeWaitMs), decoder_(utf8, family) {}
   int16_t next();
 
  private:

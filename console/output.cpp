@@ -17,12 +17,11 @@ constinit Output standardOut(STDOUT_FILENO, Output::AskTerminal{});
 // that has stopped reading.
 constexpr int kEndingPatienceMs = 1000;
 
+// Whether `fd` takes more within `ms` (-1: for ever); false when a signal
+// cut the wait short, so the writer can see whether it is to end.
 bool writableWithin(int fd, int ms) {
   pollfd writable{fd, POLLOUT, 0};
-  int n;
-  while ((n = ::poll(&writable, 1, ms)) < 0 && errno == EINTR) {
-  }
-  return n > 0;
+  return ::poll(&writable, 1, ms) > 0;
 }
 
 }  // namespace
@@ -63,33 +62,30 @@ bool Output::flushFromSignal() {
   return true;
 }
 
-bool Output::waitWritable() {
-  pollfd writable{fd_, POLLOUT, 0};
-  while (::poll(&writable, 1, -1) < 0) {
-    if (errno != EINTR || heldBackSignal()) return false;
-  }
-  return true;
-}
-
 void Output::writeOut(int patienceMs) {
   std::size_t done = 0;
-  while (done < length_) {
-    if (patienceMs >= 0 && !writableWithin(fd_, patienceMs)) break;
+  while (done < length_ && !abandoned_) {
+    // Once the program is ending by a signal nothing waits for long, and
+    // what a reader will not take is dropped with all that would follow
+    // it, so the output never has a gap.
+    if (heldBackSignal()) patienceMs = kEndingPatienceMs;
+    if (patienceMs >= 0 && !writableWithin(fd_, patienceMs)) {
+      abandoned_ = true;
+      break;
+    }
     ssize_t n = ::write(fd_, buffer_ + done, length_ - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
       continue;
-    }
-    // A signal that ends the program stops a write that cannot go on,
-    // such as one to a pipe whose reader has stopped reading.
-    if (n < 0 && errno == EINTR && !heldBackSignal()) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitWritable()) continue;
-    if (!(n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))) {
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (patienceMs < 0) writableWithin(fd_, -1);
+    } else {
       // What cannot be written is dropped; print reports it and goes on.
       if (!everFailed_) error_ = n < 0 ? errno : EIO;
       printFailed_ = everFailed_ = true;
+      break;
     }
-    break;
   }
   length_ = 0;
 }

@@ -77,13 +77,13 @@ class Output {
   // signal, each write waits at most that long for room, then the rest
   // is dropped.
   void writeOut(int patienceMs = -1);
-  bool waitWritable();
   void printDone();
 
   int fd_;
   int8_t unbuffered_;  // -1: not yet asked
   bool printFailed_ = false;
   bool everFailed_ = false;
+  bool abandoned_ = false;  // ending, with a reader that took no more
   int error_ = 0;
   volatile sig_atomic_t printing_ = 0;
   std::size_t length_ = 0;

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "ending_signals.h"
 #include "locale.h"
 
@@ -60,6 +62,11 @@ bool Terminal::outputIsTerminal() {
 
 bool Terminal::utf8() {
   return decided(utf8_, [](Terminal&) { return localeIsUtf8(); });
+}
+
+TerminalFamily Terminal::family() {
+  if (family_ < 0) family_ = static_cast<int8_t>(familyOf(std::getenv("TERM")));
+  return static_cast<TerminalFamily>(family_);
 }
 
 int Terminal::screen() {

@@ -5,13 +5,14 @@
 #include <cstdint>
 
 #include "byte_source.h"
+#include "terminal_family.h"
 
 namespace console {
 
 // The one owner of the terminal a program talks to. It makes each
 // decision once, when first asked: whether standard input and standard
-// output are terminals, whether the terminal speaks UTF-8, and where the
-// screen is drawn. It snapshots the input terminal's settings once, before
+// output are terminals, whether the terminal speaks UTF-8, what kind of
+// terminal it is, and where the screen is drawn. It snapshots the input terminal's settings once, before
 // the first change, switches between key mode and line mode as each read
 // asks, and puts the settings back exactly with one idempotent restore:
 // reached at the end of a program, from its destructor (so from exit()),
@@ -31,6 +32,8 @@ class Terminal {
   bool inputIsTerminal();
   bool outputIsTerminal();
   bool utf8();
+  // The kind of terminal, from TERM.
+  TerminalFamily family();
   // Where clears and echoes go: the controlling terminal, else a terminal
   // on the input or the output; -1 with no terminal at all.
   int screen();
@@ -60,6 +63,7 @@ class Terminal {
   int input_, output_;
   bool catchSignals_;
   int8_t inputIsTerminal_ = -1, outputIsTerminal_ = -1, utf8_ = -1;  // -1: not yet decided
+  int8_t family_ = -1;
   bool screenOpened_ = false;
   int screen_ = -1;
   // Written once, before `saved_` is set; read by signal handlers after.
