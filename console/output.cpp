@@ -5,7 +5,9 @@
 
 #include <cerrno>
 
+#include "cell.h"
 #include "ending_signals.h"
+#include "screen.h"
 #include "terminal.h"
 
 namespace console {
@@ -28,13 +30,23 @@ bool writableWithin(int fd, int ms) {
 
 Output& standardOutput() { return standardOut; }
 
-bool Output::unbuffered() {
-  if (unbuffered_ < 0) unbuffered_ = terminal().outputIsTerminal() ? 1 : 0;
-  return unbuffered_ == 1;
+void Output::askTerminal() {
+  Terminal& t = terminal();
+  unbuffered_ = t.outputIsTerminal() ? 1 : 0;
+  if (unbuffered_ == 1) {
+    values_ = t.utf8() ? Values::DrawnUtf8 : Values::DrawnPlain;
+    tracksScreen_ = true;
+  }
+}
+
+void Output::drawValue(uint8_t byte) {
+  if (showsAsItIs(byte)) return append(static_cast<char>(byte));
+  CellBytes cell = cellFor(byte, values_ == Values::DrawnUtf8);
+  for (char c : cell.view()) append(c);
 }
 
 bool Output::endPrint() {
-  if (unbuffered()) writeOut();
+  if (unbuffered_ == 1) writeOut();
   bool ok = !printFailed_;
   printFailed_ = false;
   printDone();
@@ -63,6 +75,7 @@ bool Output::flushFromSignal() {
 }
 
 void Output::writeOut(int patienceMs) {
+  if (tracksScreen_ && patienceMs < 0) controllingScreen().printed({buffer_, length_});
   std::size_t done = 0;
   while (done < length_ && !abandoned_) {
     // Once the program is ending by a signal nothing waits for long, and

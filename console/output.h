@@ -32,6 +32,7 @@ class Output {
 
   // Starts one print.
   void beginPrint() {
+    if (unbuffered_ < 0) askTerminal();
     printing_ = 1;
     std::atomic_signal_fence(std::memory_order_seq_cst);
   }
@@ -42,6 +43,12 @@ class Output {
   void write(const char* text, std::size_t length) {
     if (!std::memchr(text, '\n', length)) return writeLiteral(text, length);
     for (std::size_t i = 0; i < length; ++i) put(text[i]);
+  }
+  // The bytes of a value (a %s or %c argument): on a terminal each is
+  // drawn in one cell, so no value can drive it; elsewhere as write().
+  void writeValue(const char* text, std::size_t length) {
+    if (values_ == Values::AsTheyAre) return write(text, length);
+    for (std::size_t i = 0; i < length; ++i) drawValue(static_cast<uint8_t>(text[i]));
   }
   // Text known to hold no line feed, copied as it stands.
   void writeLiteral(const char* text, std::size_t length) {
@@ -72,7 +79,9 @@ class Output {
     if (length_ == kBufferSize) writeOut();
     buffer_[length_++] = c;
   }
-  bool unbuffered();
+  enum class Values : uint8_t { AsTheyAre, DrawnPlain, DrawnUtf8 };
+  void askTerminal();
+  void drawValue(uint8_t byte);
   // Writes out what is held. With `patienceMs`, as before an end by a
   // signal, each write waits at most that long for room, then the rest
   // is dropped.
@@ -81,6 +90,8 @@ class Output {
 
   int fd_;
   int8_t unbuffered_;  // -1: not yet asked
+  Values values_ = Values::AsTheyAre;
+  bool tracksScreen_ = false;  // the terminal's screen follows what is written
   bool printFailed_ = false;
   bool everFailed_ = false;
   bool abandoned_ = false;  // ending, with a reader that took no more

@@ -14,9 +14,9 @@ class Counter {
     out_.put(c);
     ++count_;
   }
-  // Text that may hold line feeds.
-  void write(const char* text, std::size_t length) {
-    out_.write(text, length);
+  // A value's bytes, which may hold anything.
+  void value(const char* text, std::size_t length) {
+    out_.writeValue(text, length);
     count_ += static_cast<long>(length);
   }
   // Text that holds none.
@@ -54,7 +54,7 @@ void convert(Counter& out, const Piece& c, const Arg& arg) {
     case PieceKind::Text: {
       const char* text = arg.text ? arg.text : "(null)";
       std::size_t length = std::strlen(text);
-      out.write(text, length);
+      out.value(text, length);
       out.blanks(static_cast<long>(c.width) - static_cast<long>(length));
       break;
     }
@@ -70,7 +70,7 @@ void convert(Counter& out, const Piece& c, const Arg& arg) {
       break;
     case PieceKind::Char: {
       char byte = static_cast<char>(static_cast<uint8_t>(arg.number));
-      out.write(&byte, 1);
+      out.value(&byte, 1);
       break;
     }
     case PieceKind::Literal:

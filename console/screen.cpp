@@ -1,5 +1,7 @@
 #include "screen.h"
 
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,56 +11,99 @@
 namespace console {
 namespace {
 
-void appendUtf8(EchoBytes& out, uint32_t cp) {
-  auto add = [&](uint32_t byte) { out.bytes[out.length++] = static_cast<char>(byte); };
-  if (cp < 0x80) {
-    add(cp);
-  } else if (cp < 0x800) {
-    add(0xC0 | (cp >> 6));
-    add(0x80 | (cp & 0x3F));
-  } else {
-    add(0xE0 | (cp >> 12));
-    add(0x80 | ((cp >> 6) & 0x3F));
-    add(0x80 | (cp & 0x3F));
-  }
-}
-
-EchoBytes bytesOf(std::string_view text) {
-  EchoBytes out;
+CellBytes bytesOf(std::string_view text) {
+  CellBytes out;
   for (char c : text) out.bytes[out.length++] = c;
   return out;
 }
 
+volatile sig_atomic_t windowChanged = 0;
+
+void onWindowChange(int) { windowChanged = 1; }
+
+// Has a change of the window's size noted, unless SIGWINCH already has a
+// handler of someone else's.
+void watchWindowSize() {
+  struct sigaction old {};
+  if (sigaction(SIGWINCH, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;
+  struct sigaction action {};
+  action.sa_handler = onWindowChange;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGWINCH, &action, nullptr);
+}
+
 }  // namespace
 
-EchoBytes echoBytes(uint8_t code, bool utf8) {
+CellBytes echoBytes(uint8_t code, bool utf8, bool dumb) {
   switch (code) {
     case 7: return bytesOf("\a");
     case 8: return bytesOf("\b");
-    case 10: return bytesOf("\x1b" "D");  // index: down a row, scrolling at the bottom
+    // Index: down a row, scrolling at the bottom. A terminal that takes no
+    // escape sequence gets a plain line feed.
+    case 10: return bytesOf(dumb ? "\n" : "\x1b" "D");
     case 13: return bytesOf("\r");
   }
-  EchoBytes out;
-  if (code >= 32 && code < 127) {
-    appendUtf8(out, code);
-  } else if (!utf8) {
-    // Without UTF-8 only printable bytes are safe; C1 controls are not.
-    out.bytes[out.length++] = code >= 160 ? static_cast<char>(code) : '?';
-  } else if (code < 32) {
-    appendUtf8(out, 0x2400 + code);  // the control pictures
-  } else if (code == 127) {
-    appendUtf8(out, 0x2421);
-  } else if (code < 160) {
-    appendUtf8(out, 0xFFFD);  // C1 controls have no picture of their own
-  } else {
-    appendUtf8(out, code);  // Latin-1
-  }
-  return out;
+  return cellFor(code, utf8);
 }
 
-void Screen::clear() { write("\x1b[H\x1b[2J"); }
+void Screen::clear() {
+  // Without escape sequences a fresh line stands in for a cleared screen.
+  write(dumb_ ? "\r\n" : "\x1b[H\x1b[2J");
+  column_ = 0;
+}
 
-void Screen::echo(uint8_t code) { write(echoBytes(code, utf8_).view()); }
+void Screen::echo(uint8_t code) {
+  write(echoBytes(code, utf8_, dumb_).view());
+  switch (code) {
+    case 7: break;
+    case 8: column_ = column_ > 0 ? column_ - 1 : 0; break;
+    case 10: break;
+    case 13: column_ = 0; break;
+    default:
+      advance('x');
+      // In the last column the terminal holds the cursor back; the cursor
+      // belongs at the start of the next row.
+      if (width() > 0 && column_ >= width()) {
+        write("\r\n");
+        column_ = 0;
+      }
+  }
+}
+
+void Screen::printed(std::string_view bytes) {
+  if (fd_ < 0) return;
+  for (char c : bytes) advance(static_cast<uint8_t>(c));
+}
+
+void Screen::advance(uint8_t byte) {
+  int w = width();
+  if (byte == '\r') {
+    column_ = 0;
+  } else if (byte == '\b') {
+    column_ = column_ > 0 ? column_ - 1 : 0;
+  } else if (byte == '\t') {
+    column_ = (column_ / 8 + 1) * 8;
+    if (w > 0 && column_ >= w) column_ = w - 1;
+  } else if (byte >= 32 && !(utf8_ && (byte & 0xC0) == 0x80)) {
+    // One cell: a character, or the first byte of a UTF-8 one.
+    if (w > 0 && column_ >= w) column_ = 0;  // the wrap that was due
+    ++column_;
+  }
+}
+
+int Screen::width() {
+  if (windowChanged) {
+    windowChanged = 0;
+    width_ = kUnknown;
+  }
+  if (width_ == kUnknown) {
+    winsize size{};
+    width_ = fd_ >= 0 && ::ioctl(fd_, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+    if (column_ > width_ && width_ > 0) column_ = width_ - 1;
+  }
+  return width_;
+}
 
 void Screen::write(std::string_view bytes) {
   if (fd_ < 0) return;
@@ -73,7 +118,10 @@ void Screen::write(std::string_view bytes) {
 }
 
 Screen& controllingScreen() {
-  static Screen screen(terminal().screen(), terminal().utf8());
+  Terminal& t = terminal();
+  static Screen screen(t.screen(), t.utf8(), t.family() == TerminalFamily::Dumb);
+  static bool watching = (watchWindowSize(), true);
+  (void)watching;
   return screen;
 }
 

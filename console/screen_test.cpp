@@ -37,6 +37,7 @@ TEST(Echo, EachCodeActsOrDrawsOneCell) {
     EXPECT_EQ(console::echoBytes(static_cast<uint8_t>(c.code), true).view(), c.utf8) << c.code;
     EXPECT_EQ(console::echoBytes(static_cast<uint8_t>(c.code), false).view(), c.plain) << c.code;
   }
+  EXPECT_EQ(console::echoBytes(10, true, true).view(), "\n") << "no escape on a dumb terminal";
 }
 
 class Locale : public ::testing::Test {

@@ -16,9 +16,10 @@ std::atomic<int> sessions = 0;
 
 }  // namespace
 
-Tmux::Tmux(const std::string& command, const std::vector<std::string>& env)
+Tmux::Tmux(const std::string& command, const std::vector<std::string>& env, int columns)
     : socket_("suite-" + std::to_string(getpid()) + "-" + std::to_string(++sessions)) {
-  std::vector<std::string> args = {"-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "25"};
+  std::vector<std::string> args = {"-f", "/dev/null", "new-session", "-d", "-x",
+                                   std::to_string(columns), "-y", "25"};
   for (const std::string& e : env) {
     args.push_back("-e");
     args.push_back(e);

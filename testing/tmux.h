@@ -8,11 +8,12 @@
 
 namespace suite {
 
-// A tmux server of the test's own, with one 80x25 window running `command`
-// under sh; it goes away with this object.
+// A tmux server of the test's own, with one window of `columns` by 25
+// running `command` under sh; it goes away with this object.
 class Tmux {
  public:
-  explicit Tmux(const std::string& command, const std::vector<std::string>& env = {});
+  explicit Tmux(const std::string& command, const std::vector<std::string>& env = {},
+                int columns = 80);
   ~Tmux();
   Tmux(const Tmux&) = delete;
   Tmux& operator=(const Tmux&) = delete;

@@ -1,0 +1,112 @@
+// What the programs send to a terminal, read back byte for byte on the
+// master side of a pseudo-terminal, and how tmux shows it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/pty.h"
+#include "testing/tmux.h"
+
+namespace {
+
+int waitFor(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+// unpackchars on a terminal, given `entry`: all that reached the screen.
+std::string unpackOnATerminal(const std::string& entry, const std::string& locale) {
+  suite::Pty pty;
+  pid_t pid = pty.start({UNPACKCHARS_PATH}, {"LC_ALL=" + locale, "TERM=xterm"});
+  std::string screen = pty.readUntil("integer: ");
+  pty.type(entry + "\n");
+  waitFor(pid);
+  return screen + pty.readScreen(100);
+}
+
+// A value printed to a terminal is drawn in one cell, never obeyed; the
+// format's own text is sent as it is.
+TEST(PrintedValuesOnATerminal, AreDrawnNeverObeyed) {
+  struct Row {
+    const char* entry;
+    const char* locale;
+    std::string first, second;  // what stands between the quotes
+  } rows[] = {
+      {"7011", "C.UTF-8", "\xe2\x90\x9b", "c"},  // ESC, as its picture
+      {"7011", "C", "?", "c"},
+      {"3140", "C.UTF-8", "\xe2\x90\x8c", "D"},  // form feed
+      {"65535", "C.UTF-8", "\xc3\xbf", "\xc3\xbf"},  // 255, as a Latin-1 letter
+      {"65535", "C", "\xff", "\xff"},
+      {"39745", "C.UTF-8", "\xef\xbf\xbd", "A"},  // 155, a C1 control
+      {"39745", "C", "?", "A"},
+      {"2573", "C.UTF-8", "\xe2\x90\x8a", "\xe2\x90\x8d"},  // line feed, carriage return
+  };
+  for (const Row& r : rows) {
+    std::string screen = unpackOnATerminal(r.entry, r.locale);
+    const std::string name = std::string(r.entry) + " in " + r.locale;
+    EXPECT_NE(screen.find("Unpacked first  character \"" + r.first + "\" in binary: "),
+              std::string::npos)
+        << name << ":\n" << screen;
+    EXPECT_NE(screen.find("Unpacked second character \"" + r.second + "\" in binary: "),
+              std::string::npos)
+        << name << ":\n" << screen;
+  }
+}
+
+// TERM=dumb: a terminal that takes no escape sequence is sent none.
+TEST(DumbTerminal, GetsNoEscapeSequence) {
+  for (const char* term : {"dumb", "xterm"}) {
+    suite::Pty pty;
+    pid_t pid = pty.start({PACKCHARS_PATH}, {"LC_ALL=C.UTF-8", std::string("TERM=") + term});
+    ASSERT_TRUE(pty.waitForKeyMode());
+    std::string screen = pty.readUntil("packed: ");
+    pty.type("\n\x1b");  // a line feed, then ESC: an echo that moves and one that draws
+    EXPECT_TRUE(WIFEXITED(waitFor(pid)));
+    screen += pty.readScreen(100);
+    EXPECT_NE(screen.find("(Dec: 2587)"), std::string::npos) << screen;
+    if (std::string(term) == "dumb") {
+      EXPECT_EQ(screen.find('\x1b'), std::string::npos) << screen;
+      EXPECT_EQ(screen.rfind("\r", 0), 0u) << "a fresh line for the clear:\n" << screen;
+    } else {
+      EXPECT_EQ(screen.rfind("\x1b[H\x1b[2J", 0), 0u) << screen;
+    }
+  }
+}
+
+std::vector<std::string> rows(const std::string& screen) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t end; (end = screen.find('\n', start)) != std::string::npos; start = end + 1)
+    out.push_back(screen.substr(start, end - start));
+  return out;
+}
+
+// An echo in the last column moves the cursor to the start of the next
+// row, as a terminal's own wrap would once more text came: the second
+// prompt then stands one blank row below the first. The width is the
+// terminal's, followed when the window changes size.
+TEST(LastColumn, AnEchoThereMovesTheCursorToTheNextRow) {
+  for (bool resized : {false, true}) {
+    suite::Tmux tmux(std::string(PACKCHARS_PATH) + "; exec sleep 60", {"LC_ALL=C.UTF-8"},
+                     resized ? 80 : 35);
+    ASSERT_TRUE(tmux.waitForText("packed:"));
+    ASSERT_TRUE(tmux.waitForKeyMode());
+    if (resized) {
+      tmux.resize(35, 25);
+      ASSERT_TRUE(tmux.waitFor([](const std::string& s) { return rows(s).size() == 25; }));
+    }
+    tmux.sendKeys({"A"});
+    ASSERT_TRUE(tmux.waitForText("Enter 2."));
+    std::vector<std::string> screen = rows(tmux.screen());
+    ASSERT_GE(screen.size(), 4u);
+    EXPECT_EQ(screen[1], " Enter 1. character to be packed: A") << resized;
+    EXPECT_EQ(screen[2], "") << (resized ? "after a resize" : "at 35 columns") << ":\n"
+                             << tmux.screen();
+    EXPECT_EQ(screen[3], " Enter 2. character to be packed:");
+  }
+}
+
+}  // namespace
