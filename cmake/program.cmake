@@ -1,9 +1,23 @@
 # suite_program(NAME LIBRARY MANUAL): a program, the thin main.cpp of its
-# folder over its library, installed with its manual page (NAME.SECTION).
+# folder over its library, installed with its manual page (NAME.SECTION),
+# compressed as Debian keeps them.
 function(suite_program name library manual)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${library})
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   string(REGEX REPLACE "^.*\\.([0-9])$" "\\1" section ${manual})
-  install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+  suite_gzip(${CMAKE_CURRENT_SOURCE_DIR}/${manual} ${name}_manual page)
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endfunction()
+
+# suite_gzip(FILE TARGET OUT): FILE compressed into the build folder by
+# TARGET, reproducibly (no name, no time stamp); OUT names the result.
+function(suite_gzip file target out)
+  get_filename_component(base ${file} NAME)
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${base}.gz)
+  add_custom_command(OUTPUT ${compressed}
+                     COMMAND gzip -9n -c ${file} > ${compressed}
+                     DEPENDS ${file} VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${compressed})
+  set(${out} ${compressed} PARENT_SCOPE)
 endfunction()

@@ -41,7 +41,9 @@ pid_t startPrinter(int& readEnd) {
     dup2(out[1], STDOUT_FILENO);
     int devNull = open("/dev/null", O_RDONLY);
     dup2(devNull, STDIN_FILENO);
-    std::exit(console::runProgram("printer", printNumbers, console::InputMode::Lines));
+    char name[] = "printer";
+    char* argv[] = {name, nullptr};
+    std::exit(console::runProgram({"printer", "", printNumbers, console::InputMode::Lines}, 1, argv));
   }
   close(out[1]);
   readEnd = out[0];

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "about.h"
 #include "ending_signals.h"
 #include "output.h"
 #include "terminal.h"
@@ -51,12 +52,14 @@ int endProgram(int status) {
 
 }  // namespace
 
-int runProgram(const char* name, int (*body)(), InputMode firstRead) {
-  programName = name;
+int runProgram(const Program& program, int argc, char** argv) {
+  int answered = answerAbout(program.name, program.usage, argc, argv);
+  if (answered >= 0) return answered;
+  programName = program.name;
   ::signal(SIGPIPE, SIG_IGN);
   catchEndingSignals();
-  terminal().use(firstRead);
-  return endProgram(body());
+  terminal().use(program.firstRead);
+  return endProgram(program.body());
 }
 
 void exitProgram(int status) { std::exit(endProgram(status)); }

@@ -3,7 +3,8 @@
 
 namespace console {
 
-// Runs a program's body and gives its exit status. The terminal is in the
+// Runs a program's body and gives its exit status; `--help` or
+// `--version` alone is answered instead (see about.h). The terminal is in the
 // mode of the program's first read (`firstRead`) from the start, so what
 // is typed before that read arrives as it will be read. Output that could
 // not be written turns a success into status 1, with one line on standard
@@ -11,7 +12,13 @@ namespace console {
 // has gone, as that reader chose to stop. SIGPIPE never ends a program;
 // every other signal that ends it first writes out what is held and puts
 // the terminal back.
-int runProgram(const char* name, int (*body)(), InputMode firstRead);
+struct Program {
+  const char* name;
+  const char* usage;  // what --help shows
+  int (*body)();
+  InputMode firstRead;
+};
+int runProgram(const Program& program, int argc, char** argv);
 
 // Ends the program at once with `status`, by the same way out.
 [[noreturn]] void exitProgram(int status);

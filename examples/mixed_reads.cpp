@@ -22,4 +22,8 @@ int mixedReads() {
 
 }  // namespace
 
-int main() { return console::runProgram("mixed_reads", mixedReads, console::InputMode::Keys); }
+int main(int argc, char** argv) {
+  return console::runProgram({"mixed_reads", "Usage: mixed_reads\nA key, a number, a key, then ESC.\n",
+                              mixedReads, console::InputMode::Keys},
+                             argc, argv);
+}

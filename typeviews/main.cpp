@@ -1,4 +1,20 @@
 #include "views.h"
 #include "console/program.h"
 
-int main() { return console::runProgram("typeviews", runTypeViews, console::InputMode::Lines); }
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: typeviews [--help | --version]\n"
+    "Reads a char, a short, an int and a long into one 4-byte cell and after\n"
+    "each entry shows the cell read as each of the four.\n"
+    "\n"
+    "Input: four lines, from the terminal or a pipe. Ctrl+D, or Ctrl+Z then\n"
+    "Enter, ends the input early.\n"
+    "\n"
+    "The manual: man 1 typeviews\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return console::runProgram({"typeviews", kUsage, runTypeViews, console::InputMode::Lines}, argc, argv);
+}
