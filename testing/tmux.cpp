@@ -40,7 +40,7 @@ std::string Tmux::tmux(const std::vector<std::string>& args) {
 }
 
 void Tmux::sendKeys(const std::vector<std::string>& keys) {
-  std::vector<std::string> args = {"send-keys", "-t", "0"};
+  std::vector<std::string> args = {"send-keys", "-t", "0", "--"};  // keys may start with -
   args.insert(args.end(), keys.begin(), keys.end());
   tmux(args);
 }

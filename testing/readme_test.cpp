@@ -1,0 +1,78 @@
+// The README's examples are the programs' screens, byte for byte, trailing
+// blanks included: each block is compared with what tmux shows when the
+// program runs with the input the README states.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/files.h"
+#include "testing/process.h"
+#include "testing/shell_run.h"
+
+namespace {
+
+// The first fenced block after the heading `## name`.
+std::string exampleOf(const std::string& readme, const std::string& name) {
+  std::size_t section = readme.find("\n## " + name + "\n");
+  if (section == std::string::npos) return "";
+  std::size_t open = readme.find("\n```\n", section);
+  std::size_t close = readme.find("\n```\n", open + 1);
+  if (open == std::string::npos || close == std::string::npos) return "";
+  return readme.substr(open + 5, close - open - 4);
+}
+
+std::string withoutTrailingBlankLines(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text + "\n";
+}
+
+// Keys typed once the screen shows `prompt`.
+struct Step {
+  const char* prompt;
+  std::vector<std::string> keys;
+};
+
+struct Example {
+  const char* name;
+  const char* path;
+  std::vector<Step> steps;
+  const char* shownLast;  // on the screen once it is all there
+  std::vector<std::string> env;
+};
+
+TEST(ReadmeExamples, AreTheScreensOfTheStatedInput) {
+  const std::string readme = suite::readFile(README_PATH);
+  ASSERT_FALSE(readme.empty());
+  const std::vector<std::string> utf8 = {"LC_ALL=C.UTF-8", "TERM=xterm"};
+  std::vector<std::string> clock = suite::frozenClock(1769472001);  // 2026-01-27 00:00:01 UTC
+  clock.insert(clock.end(), utf8.begin(), utf8.end());
+  const Example examples[] = {
+      {"dealhand", DEALHAND_PATH, {}, "ESC to exit...", clock},
+      {"packchars", PACKCHARS_PATH, {{"1. character", {"A"}}, {"2. character", {"B"}}},
+       "(Dec: 16706)", utf8},
+      {"unpackchars", UNPACKCHARS_PATH, {{"integer:", {"16706", "Enter"}}}, "(Dec: 66)", utf8},
+      {"typeviews", TYPEVIEWS_PATH,
+       {{"Enter a char :", {"A", "Enter"}},
+        {"Enter a short integer :", {"300", "Enter"}},
+        {"Enter an integer :", {"-1", "Enter"}},
+        {"Enter a long integer :", {"65601", "Enter"}}},
+       "long integer: 65601", utf8},
+  };
+  for (const Example& e : examples) {
+    std::string example = exampleOf(readme, e.name);
+    ASSERT_FALSE(example.empty()) << "no example under ## " << e.name;
+    suite::ShellRun run(e.path, e.env);
+    suite::Tmux& tmux = run.tmux();
+    for (const Step& step : e.steps) {
+      ASSERT_TRUE(tmux.waitForText(step.prompt)) << e.name << ":\n" << tmux.screen();
+      tmux.sendKeys(step.keys);
+    }
+    ASSERT_TRUE(tmux.waitForText(e.shownLast)) << e.name << ":\n" << tmux.screen();
+    std::string screen = tmux.tmux({"capture-pane", "-p", "-N", "-S", "-", "-t", "0"});
+    EXPECT_EQ(withoutTrailingBlankLines(screen), withoutTrailingBlankLines(example)) << e.name;
+    tmux.sendKeys({"Escape"});
+  }
+}
+
+}  // namespace
