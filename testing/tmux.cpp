@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <sstream>
 #include <thread>
@@ -10,14 +9,8 @@
 #include "process.h"
 
 namespace suite {
-namespace {
-
-std::atomic<int> sessions = 0;
-
-}  // namespace
-
 Tmux::Tmux(const std::string& command, const std::vector<std::string>& env, int columns)
-    : socket_("suite-" + std::to_string(getpid()) + "-" + std::to_string(++sessions)) {
+    : socket_(dir_.file("socket")) {
   std::vector<std::string> args = {"-f", "/dev/null", "new-session", "-d", "-x",
                                    std::to_string(columns), "-y", "25"};
   for (const std::string& e : env) {
@@ -33,7 +26,7 @@ Tmux::~Tmux() { tmux({"kill-server"}); }
 
 std::string Tmux::tmux(const std::vector<std::string>& args) {
   Run how;
-  how.argv = {TMUX_PROGRAM, "-u", "-L", socket_};
+  how.argv = {TMUX_PROGRAM, "-u", "-S", socket_};
   how.env = {"LC_ALL=C.UTF-8"};
   how.argv.insert(how.argv.end(), args.begin(), args.end());
   return run(how).output;

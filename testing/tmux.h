@@ -36,6 +36,7 @@ class Tmux {
   std::string tmux(const std::vector<std::string>& args);
 
  private:
+  TempDir dir_;  // holds the server's socket, so nothing is left behind
   std::string socket_;
 };
 

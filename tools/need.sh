@@ -14,8 +14,11 @@ need() {
     echo "$(basename "$0"): missing tools; install the Debian packages: ${missing[*]}" >&2
     exit 1
   fi
-  echo "$(basename "$0"): installing ${missing[*]}"
+  echo "$(basename "$0"): installing the Debian packages ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Without apt-utils debconf says it delays configuring; that is expected.
+  apt-get update -q 2>&1 | { grep -v '^debconf: delaying' || true; }
+  apt-get install -y -q --no-install-recommends -o Dpkg::Progress-Fancy=0 "${missing[@]}" 2>&1 |
+    { grep -v '^debconf: delaying' || true; }
+  echo "$(basename "$0"): installed ${missing[*]}"
 }
