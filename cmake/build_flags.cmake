@@ -14,10 +14,18 @@ elseif(FUZZ)
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
   target_link_options(suite_build INTERFACE -fsanitize=address,undefined)
 else()
-  # The C++ runtime linked in: its dynamic start-up would cost a short run
-  # ten times the instructions of the run itself.
+  # Tests and tools need the C++ runtime: linked in, its dynamic start-up
+  # would not cost them ten times a short run. The programs need none of it
+  # (see suite_runtime_free).
   target_link_options(suite_build INTERFACE -static-libstdc++ -static-libgcc)
 endif()
+
+# The code the programs are made of needs no C++ runtime: no exceptions,
+# no run-time type information, and no locks around static objects, the
+# programs having one thread. Tests and tools keep them.
+add_library(suite_runtime_free INTERFACE)
+target_compile_options(suite_runtime_free INTERFACE
+  -fno-exceptions -fno-rtti -fno-threadsafe-statics)
 
 if(FUZZ)
   enable_testing()

@@ -3,7 +3,7 @@
 # compressed as Debian keeps them.
 function(suite_program name library manual)
   add_executable(${name} main.cpp)
-  target_link_libraries(${name} PRIVATE ${library})
+  target_link_libraries(${name} PRIVATE ${library} suite_runtime_free)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   string(REGEX REPLACE "^.*\\.([0-9])$" "\\1" section ${manual})
   suite_gzip(${CMAKE_CURRENT_SOURCE_DIR}/${manual} ${name}_manual page)

@@ -33,6 +33,13 @@ int modifierValue(std::string_view digits) {
   return value >= 1 && value <= 16 ? value : 0;
 }
 
+// The part of `s` from `at`, at most `length` long; never out of range.
+std::string_view slice(std::string_view s, std::size_t at, std::size_t length = std::string_view::npos) {
+  if (at > s.size()) at = s.size();
+  if (length > s.size() - at) length = s.size() - at;
+  return {s.data() + at, length};
+}
+
 bool allDigits(std::string_view s) {
   for (char c : s)
     if (!isDigit(static_cast<uint8_t>(c))) return false;
@@ -60,7 +67,7 @@ Form normalise(std::string_view seq) {
   char intro = seq[0];
   char final = seq.back();
   const char shifted[1] = {static_cast<char>(final - 32)};
-  std::string_view params = seq.substr(1, seq.size() - 2);
+  std::string_view params = slice(seq, 1, seq.size() - 2);
   if (intro == 'O') {
     if (final >= 'a' && final <= 'd') return {{"O", {shifted, 1}}, kCtrl};  // rxvt
     return {{"O", {&final, 1}}, params.empty() ? 1 : modifierValue(params)};
@@ -74,9 +81,9 @@ Form normalise(std::string_view seq) {
   }
   std::size_t semicolon = params.find(';');
   if (semicolon == std::string_view::npos) return {{seq}, 1};
-  std::string_view first = params.substr(0, semicolon);
+  std::string_view first = slice(params, 0, semicolon);
   if (final != '~' && (first.empty() || first == "1")) first = {};
-  return {{"[", first, {&final, 1}}, modifierValue(params.substr(semicolon + 1))};
+  return {{"[", first, {&final, 1}}, modifierValue(slice(params, semicolon + 1))};
 }
 
 uint8_t scanFor(const KeyScan& key, int modifier) {
