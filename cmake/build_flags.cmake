@@ -14,9 +14,9 @@ elseif(FUZZ)
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
   target_link_options(suite_build INTERFACE -fsanitize=address,undefined)
 else()
-  # Tests and tools need the C++ runtime: linked in, its dynamic start-up
-  # would not cost them ten times a short run. The programs need none of it
-  # (see suite_runtime_free).
+  # What of the C++ runtime a target needs is linked in, so none of it is
+  # loaded at start-up. The programs need none at all (suite_runtime_free
+  # below); the tests do.
   target_link_options(suite_build INTERFACE -static-libstdc++ -static-libgcc)
 endif()
 

@@ -71,12 +71,17 @@ void onContinue(int) {
 
 // Catches `sig` unless it is ignored, as a job started in the background
 // has SIGINT and SIGQUIT ignored: that choice is the parent's and is kept.
-void catchSignal(int sig, void (*handler)(int)) {
+void catchSignal(int sig, const struct sigaction& action) {
   if (sigaction(sig, nullptr, &previous[sig]) != 0 || previous[sig].sa_handler == SIG_IGN) return;
+  sigaction(sig, &action, nullptr);
+}
+
+// Runs with every other signal blocked: one handler at a time.
+struct sigaction actionOf(void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigfillset(&action.sa_mask);  // one handler at a time
-  sigaction(sig, &action, nullptr);
+  sigfillset(&action.sa_mask);
+  return action;
 }
 
 }  // namespace
@@ -100,10 +105,11 @@ void catchEndingSignals() {
   static bool caught = false;
   if (caught) return;
   caught = true;
-  for (int sig : kEndingSignals) catchSignal(sig, onEndingSignal);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) catchSignal(sig, onEndingSignal);
-  catchSignal(SIGTSTP, onStop);
-  catchSignal(SIGCONT, onContinue);
+  const struct sigaction ending = actionOf(onEndingSignal);
+  for (int sig : kEndingSignals) catchSignal(sig, ending);
+  for (int sig = SIGRTMIN, last = SIGRTMAX; sig <= last; ++sig) catchSignal(sig, ending);
+  catchSignal(SIGTSTP, actionOf(onStop));
+  catchSignal(SIGCONT, actionOf(onContinue));
 }
 
 }  // namespace console

@@ -41,7 +41,11 @@ bool Keyboard::refill() {
 
 Keyboard& standardKeyboard() {
   Terminal& t = terminal();
-  static Keyboard keyboard(standardSource(), t.inputIsTerminal(), t.utf8(), t.family());
+  // Only keys from a terminal are decoded; only then do its kind and
+  // character set matter.
+  bool decode = t.inputIsTerminal();
+  static Keyboard keyboard(standardSource(), decode, decode && t.utf8(),
+                           decode ? t.family() : TerminalFamily::Other);
   return keyboard;
 }
 

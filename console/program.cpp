@@ -56,7 +56,9 @@ int runProgram(const Program& program, int argc, char** argv) {
   int answered = answerAbout(program.name, program.usage, argc, argv);
   if (answered >= 0) return answered;
   programName = program.name;
-  ::signal(SIGPIPE, SIG_IGN);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, nullptr);
   catchEndingSignals();
   terminal().use(program.firstRead);
   return endProgram(program.body());

@@ -119,8 +119,9 @@ void Screen::write(std::string_view bytes) {
 
 Screen& controllingScreen() {
   Terminal& t = terminal();
-  static Screen screen(t.screen(), t.utf8(), t.family() == TerminalFamily::Dumb);
-  static bool watching = (watchWindowSize(), true);
+  int fd = t.screen();
+  static Screen screen(fd, fd >= 0 && t.utf8(), fd >= 0 && t.family() == TerminalFamily::Dumb);
+  static bool watching = (fd >= 0 && (watchWindowSize(), true));
   (void)watching;
   return screen;
 }

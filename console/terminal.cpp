@@ -72,11 +72,14 @@ TerminalFamily Terminal::family() {
 int Terminal::screen() {
   if (!screenOpened_) {
     screenOpened_ = true;
+    // A program with neither end on a terminal is being scripted: the
+    // terminal it may have is left alone.
+    if (!inputIsTerminal() && !outputIsTerminal()) return screen_;
     screen_ = openControllingTerminal();
     // No controlling terminal (a session of its own), but a terminal on
     // the standard descriptors: that terminal is the screen.
     if (screen_ < 0 && inputIsTerminal()) screen_ = input_;
-    if (screen_ < 0 && outputIsTerminal()) screen_ = output_;
+    if (screen_ < 0) screen_ = output_;
   }
   return screen_;
 }
