@@ -25,7 +25,13 @@ endif()
 # programs having one thread. Tests and tools keep them.
 add_library(suite_runtime_free INTERFACE)
 target_compile_options(suite_runtime_free INTERFACE
-  -fno-exceptions -fno-rtti -fno-threadsafe-statics)
+  -fno-exceptions -fno-threadsafe-statics
+  # Short byte loops stay loops (console/bytes.h).
+  -fno-tree-loop-distribute-patterns)
+if(NOT SANITIZE AND NOT FUZZ)
+  # The sanitizers check virtual calls against the type information.
+  target_compile_options(suite_runtime_free INTERFACE -fno-rtti)
+endif()
 
 if(FUZZ)
   enable_testing()

@@ -25,6 +25,14 @@ constexpr int kEndingSignals[] = {
 // Faults: the program cannot be trusted to write anything more.
 constexpr int kCrashSignals[] = {SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
 
+// The real-time signals, all of the kernel's: those the C library keeps
+// for itself refuse a handler and are passed over.
+#ifdef __SIGRTMIN
+constexpr int kFirstRealTime = __SIGRTMIN, kLastRealTime = __SIGRTMAX;
+#else
+const int kFirstRealTime = SIGRTMIN, kLastRealTime = SIGRTMAX;
+#endif
+
 // What each signal did before, so it can be handed on. Written before the
 // signal's handler is installed.
 struct sigaction previous[NSIG];
@@ -39,7 +47,8 @@ bool isCrash(int sig) {
 
 void onEndingSignal(int sig) {
   int savedErrno = errno;
-  if (!isCrash(sig) && !standardOutput().flushFromSignal()) {
+  Output* out = standardOutputIfMade();
+  if (!isCrash(sig) && out && !out->flushFromSignal()) {
     heldBack = sig;  // the print under way delivers it when it is done
   } else {
     endBySignal(sig);  // in a handler, delivered once it returns
@@ -107,7 +116,7 @@ void catchEndingSignals() {
   caught = true;
   const struct sigaction ending = actionOf(onEndingSignal);
   for (int sig : kEndingSignals) catchSignal(sig, ending);
-  for (int sig = SIGRTMIN, last = SIGRTMAX; sig <= last; ++sig) catchSignal(sig, ending);
+  for (int sig = kFirstRealTime; sig <= kLastRealTime; ++sig) catchSignal(sig, ending);
   catchSignal(SIGTSTP, actionOf(onStop));
   catchSignal(SIGCONT, actionOf(onContinue));
 }

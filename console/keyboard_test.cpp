@@ -90,7 +90,7 @@ TEST_F(KeyboardOnATerminal, KeyModeLastsUntilTheTerminalGoesAndIsThenUndone) {
   suite::Pty pty;
   const std::string before = pty.settings();
   {
-    console::Terminal terminal(pty.slave(), -1);
+    console::ScopedTerminal terminal(pty.slave(), -1);
     console::FdSource source(pty.slave(), &terminal);
     Keyboard keys(source, true, false);
     EXPECT_EQ(pty.settings(), before) << "nothing changes before the first read";
@@ -116,7 +116,7 @@ TEST_F(KeyboardOnATerminal, KeyModeLastsUntilTheTerminalGoesAndIsThenUndone) {
 TEST_F(KeyboardOnATerminal, KeysTypedBeforeKeyModeAreKept) {
   suite::Pty pty;
   pty.type("ab");
-  console::Terminal terminal(pty.slave(), -1);
+  console::ScopedTerminal terminal(pty.slave(), -1);
   console::FdSource source(pty.slave(), &terminal);
   Keyboard keys(source, true, false);
   EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{'a', 'b'}));
@@ -125,7 +125,7 @@ TEST_F(KeyboardOnATerminal, KeysTypedBeforeKeyModeAreKept) {
 TEST_F(KeyboardOnATerminal, AHungUpTerminalReadsAsEscInsteadOfWaiting) {
   auto pty = std::make_unique<suite::Pty>();
   int slave = dup(pty->slave());
-  console::Terminal terminal(slave, -1);
+  console::ScopedTerminal terminal(slave, -1);
   console::FdSource source(slave, &terminal);
   Keyboard keys(source, true, false);
   pty->type("q");

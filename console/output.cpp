@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <new>
 
 #include "cell.h"
 #include "ending_signals.h"
@@ -13,7 +15,11 @@
 namespace console {
 namespace {
 
-constinit Output standardOut(STDOUT_FILENO, Output::AskTerminal{});
+// In static storage without a destructor, so that a program that ends
+// through runProgram registers nothing to run at exit.
+alignas(Output) unsigned char standardStorage[sizeof(Output)];
+Output* volatile standardMade = nullptr;
+bool endsWithTheProgram = false;
 
 // How long the last writes before an end by a signal wait for a reader
 // that has stopped reading.
@@ -28,7 +34,17 @@ bool writableWithin(int fd, int ms) {
 
 }  // namespace
 
-Output& standardOutput() { return standardOut; }
+Output& standardOutput() {
+  if (standardMade) return *standardMade;
+  Output* out = new (standardStorage) Output(STDOUT_FILENO, Output::AskTerminal{});
+  standardMade = out;
+  if (!endsWithTheProgram) std::atexit([] { standardMade->flush(); });
+  return *out;
+}
+
+Output* standardOutputIfMade() { return standardMade; }
+
+void standardOutputEndsWithTheProgram() { endsWithTheProgram = true; }
 
 void Output::askTerminal() {
   Terminal& t = terminal();

@@ -4,7 +4,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+
+#include "bytes.h"
 
 namespace console {
 
@@ -41,7 +42,7 @@ class Output {
     append(c);
   }
   void write(const char* text, std::size_t length) {
-    if (!std::memchr(text, '\n', length)) return writeLiteral(text, length);
+    if (!holdsByte(text, length, '\n')) return writeLiteral(text, length);
     for (std::size_t i = 0; i < length; ++i) put(text[i]);
   }
   // The bytes of a value (a %s or %c argument): on a terminal each is
@@ -53,7 +54,7 @@ class Output {
   // Text known to hold no line feed, copied as it stands.
   void writeLiteral(const char* text, std::size_t length) {
     if (length <= kBufferSize - length_) {
-      std::memcpy(buffer_ + length_, text, length);
+      copyBytes(buffer_ + length_, text, length);
       length_ += length;
     } else {
       for (std::size_t i = 0; i < length; ++i) append(text[i]);
@@ -101,7 +102,12 @@ class Output {
   char buffer_[kBufferSize] = {};
 };
 
-// Standard output.
+// Standard output, made at its first use. It is written out at the end
+// of runProgram or, in a program of one's own, at exit.
 Output& standardOutput();
+// Standard output if it has been made, for a signal handler; else null.
+Output* standardOutputIfMade();
+// runProgram writes standard output out at its end itself.
+void standardOutputEndsWithTheProgram();
 
 }  // namespace console

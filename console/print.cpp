@@ -1,6 +1,5 @@
 #include "print.h"
 
-#include <cstring>
 #include <limits>
 
 namespace console {
@@ -53,7 +52,7 @@ void convert(Counter& out, const Piece& c, const Arg& arg) {
   switch (c.kind) {
     case PieceKind::Text: {
       const char* text = arg.text ? arg.text : "(null)";
-      std::size_t length = std::strlen(text);
+      std::size_t length = textLength(text);
       out.value(text, length);
       out.blanks(static_cast<long>(c.width) - static_cast<long>(length));
       break;

@@ -56,6 +56,7 @@ int runProgram(const Program& program, int argc, char** argv) {
   int answered = answerAbout(program.name, program.usage, argc, argv);
   if (answered >= 0) return answered;
   programName = program.name;
+  standardOutputEndsWithTheProgram();
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, nullptr);

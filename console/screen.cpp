@@ -49,7 +49,7 @@ CellBytes echoBytes(uint8_t code, bool utf8, bool dumb) {
 
 void Screen::clear() {
   // Without escape sequences a fresh line stands in for a cleared screen.
-  write(dumb_ ? "\r\n" : "\x1b[H\x1b[2J");
+  write(dumb_ ? std::string_view("\r\n") : std::string_view("\x1b[H\x1b[2J"));
   column_ = 0;
 }
 

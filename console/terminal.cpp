@@ -94,7 +94,10 @@ bool Terminal::snapshot() {
   keys_.c_cc[VTIME] = 0;
   lines_ = original_;
   lines_.c_cc[VSUSP] = _POSIX_VDISABLE;
-  if (catchSignals_) catchEndingSignals();
+  if (catchSignals_) {
+    catchEndingSignals();
+    std::atexit([] { programTerminal.restore(); });
+  }
   saved_ = 1;
   return true;
 }

@@ -18,6 +18,10 @@ namespace console {
 // reached at the end of a program, from its destructor (so from exit()),
 // and from the signals that end or stop a program. Readers, the screen
 // and the output borrow it.
+//
+// It has no destructor, so the program's own needs nothing run at exit
+// unless its settings change; then exit() puts them back too. A terminal
+// of one's own that should be put back when it goes is a ScopedTerminal.
 class Terminal {
  public:
   // `input`: where keys and lines are read and whose settings change;
@@ -25,7 +29,6 @@ class Terminal {
   // (`catchSignals`) puts the settings back when a signal ends it.
   constexpr Terminal(int input, int output, bool catchSignals = false)
       : input_(input), output_(output), catchSignals_(catchSignals) {}
-  ~Terminal() { restore(); }
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
@@ -75,5 +78,12 @@ class Terminal {
 
 // The program's terminal: standard input and standard output.
 Terminal& terminal();
+
+// A terminal put back as it was when this goes away.
+class ScopedTerminal : public Terminal {
+ public:
+  using Terminal::Terminal;
+  ~ScopedTerminal() { restore(); }
+};
 
 }  // namespace console

@@ -1,7 +1,6 @@
 #include "evaluate.h"
 
-#include <cstring>
-
+#include "console/bytes.h"
 #include "console/print.h"
 
 namespace {
@@ -15,7 +14,7 @@ int16_t countSlotsHolding(const tHand wCards[kHandSize], int16_t count) {
 
 int16_t rankOf(const char* cardFace, const char* const wFace[kFaces]) {
   for (int16_t j = 0; j < kFaces; ++j)
-    if (std::strcmp(cardFace, wFace[j]) == 0) return j == 0 ? 14 : static_cast<int16_t>(j + 1);
+    if (console::equalTexts(cardFace, wFace[j])) return j == 0 ? 14 : static_cast<int16_t>(j + 1);
   return 0;
 }
 
@@ -63,7 +62,7 @@ int16_t handContainsFourKind(const tHand wCards[kHandSize]) {
 int16_t handIsFlush(const tHand wHand[kHandSize]) {
   const char* suitName = wHand[0].cSuit;
   for (int16_t i = 1; i < kHandSize; ++i)
-    if (std::strcmp(wHand[i].cSuit, suitName) != 0) return 0;
+    if (!console::equalTexts(wHand[i].cSuit, suitName)) return 0;
   return 1;
 }
 
