@@ -14,6 +14,8 @@ inline std::size_t textLength(const char* text) {
 }
 
 inline void copyBytes(char* to, const char* from, std::size_t n) {
+  // Eight bytes a step: fixed-size copies the compiler makes moves of.
+  for (; n >= 8; n -= 8, to += 8, from += 8) __builtin_memcpy(to, from, 8);
   for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
 }
 

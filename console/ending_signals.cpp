@@ -37,7 +37,6 @@ const int kFirstRealTime = SIGRTMIN, kLastRealTime = SIGRTMAX;
 // signal's handler is installed.
 struct sigaction previous[NSIG];
 
-volatile sig_atomic_t heldBack = 0;
 
 bool isCrash(int sig) {
   for (int crash : kCrashSignals)
@@ -95,7 +94,7 @@ struct sigaction actionOf(void (*handler)(int)) {
 
 }  // namespace
 
-int heldBackSignal() { return heldBack; }
+volatile sig_atomic_t heldBack = 0;
 
 void endBySignal(int sig) {
   terminal().restore();

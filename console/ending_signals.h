@@ -13,7 +13,8 @@ void catchEndingSignals();
 
 // The ending signal that landed while a print was under way, held back
 // until the print is done; 0 for none.
-int heldBackSignal();
+extern volatile sig_atomic_t heldBack;
+inline int heldBackSignal() { return heldBack; }
 
 // Ends the program by `sig` the way the signal would have: the terminal
 // put back, then the signal's earlier action. Async-signal-safe.

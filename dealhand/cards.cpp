@@ -33,14 +33,20 @@ void deal(const int16_t wDeck[kSuits][kFaces], const char* const wSuit[kSuits],
     } while (checkOrder(cnt, card, wHand) == 1);
     wHand[cnt].cOrder = card;
   }
+  // Where each deck position lies in the grid, found in one pass.
+  struct Cell {
+    int8_t row = -1, column = -1;
+  } cellOf[kSuits * kFaces + 1];
+  for (int16_t row = 0; row < kSuits; ++row)
+    for (int16_t column = 0; column < kFaces; ++column) {
+      int16_t order = wDeck[row][column];
+      if (order >= 1 && order <= kSuits * kFaces)
+        cellOf[order] = {static_cast<int8_t>(row), static_cast<int8_t>(column)};
+    }
   for (int16_t cnt = 0; cnt < kHandSize; ++cnt) {
-    const int16_t order = wHand[cnt].cOrder;
-    for (int16_t row = 0; row < kSuits; ++row)
-      for (int16_t column = 0; column < kFaces; ++column)
-        if (wDeck[row][column] == order) {
-          wHand[cnt].cSuit = wSuit[row];
-          wHand[cnt].cFace = wFace[column];
-          break;
-        }
+    const Cell at = cellOf[wHand[cnt].cOrder];
+    if (at.row < 0) continue;  // on no cell: the names stay empty
+    wHand[cnt].cSuit = wSuit[at.row];
+    wHand[cnt].cFace = wFace[at.column];
   }
 }
