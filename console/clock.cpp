@@ -2,7 +2,9 @@
 
 #include <ctime>
 
-int32_t clockSeconds() {
+// Weak, so that a build of its own can put another clock in its place at
+// link time (tools/cross-check deals from every seed so).
+__attribute__((weak)) int32_t clockSeconds() {
   // Keep the low 32 bits: callers seed from the low 16, and a count past
   // 2038 wraps instead of being undefined.
   return static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)));
