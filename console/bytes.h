@@ -13,10 +13,21 @@ inline std::size_t textLength(const char* text) {
   return n;
 }
 
+// `to` and `from` do not overlap. Fixed-size copies, which the compiler
+// makes moves of: eight bytes a step, the last step overlapping the one
+// before; shorter texts as two overlapping halves.
 inline void copyBytes(char* to, const char* from, std::size_t n) {
-  // Eight bytes a step: fixed-size copies the compiler makes moves of.
-  for (; n >= 8; n -= 8, to += 8, from += 8) __builtin_memcpy(to, from, 8);
-  for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) __builtin_memcpy(to + i, from + i, 8);
+    __builtin_memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    __builtin_memcpy(to, from, 4);
+    __builtin_memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
 }
 
 inline void fillBytes(char* to, char byte, std::size_t n) {

@@ -90,6 +90,20 @@ bool Output::flushFromSignal() {
   return true;
 }
 
+void Output::writeAcross(const char* text, std::size_t length) {
+  while (length > kBufferSize - length_) {
+    // What fits goes in; a full buffer goes out only when more follows.
+    std::size_t room = kBufferSize - length_;
+    copyBytes(buffer_ + length_, text, room);
+    length_ = kBufferSize;
+    text += room;
+    length -= room;
+    writeOut();
+  }
+  copyBytes(buffer_ + length_, text, length);
+  length_ += length;
+}
+
 void Output::writeOut(int patienceMs) {
   if (tracksScreen_ && patienceMs < 0) controllingScreen().printed({buffer_, length_});
   std::size_t done = 0;

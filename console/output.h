@@ -51,14 +51,22 @@ class Output {
     if (values_ == Values::AsTheyAre) return write(text, length);
     for (std::size_t i = 0; i < length; ++i) drawValue(static_cast<uint8_t>(text[i]));
   }
+  // A NUL-terminated value, gives its length: written as writeValue
+  // would, in one pass.
+  std::size_t writeText(const char* text) {
+    std::size_t n = 0;
+    if (values_ != Values::AsTheyAre) {
+      for (; text[n]; ++n) drawValue(static_cast<uint8_t>(text[n]));
+      return n;
+    }
+    for (char c; (c = text[n]) != 0; ++n) put(c);
+    return n;
+  }
   // Text known to hold no line feed, copied as it stands.
   void writeLiteral(const char* text, std::size_t length) {
-    if (length <= kBufferSize - length_) {
-      copyBytes(buffer_ + length_, text, length);
-      length_ += length;
-    } else {
-      for (std::size_t i = 0; i < length; ++i) append(text[i]);
-    }
+    if (length > kBufferSize - length_) return writeAcross(text, length);
+    copyBytes(buffer_ + length_, text, length);
+    length_ += length;
   }
   // Ends one print: on a terminal its text goes out now. False when a
   // write failed since the print began.
@@ -87,6 +95,7 @@ class Output {
   // signal, each write waits at most that long for room, then the rest
   // is dropped.
   void writeOut(int patienceMs = -1);
+  void writeAcross(const char* text, std::size_t length);
   void printDone();
 
   int fd_;

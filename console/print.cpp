@@ -13,6 +13,12 @@ class Counter {
     out_.put(c);
     ++count_;
   }
+  // A NUL-terminated value; gives its length.
+  std::size_t text(const char* value) {
+    std::size_t length = out_.writeText(value);
+    count_ += static_cast<long>(length);
+    return length;
+  }
   // A value's bytes, which may hold anything.
   void value(const char* text, std::size_t length) {
     out_.writeValue(text, length);
@@ -51,9 +57,7 @@ class Counter {
 void convert(Counter& out, const Piece& c, const Arg& arg) {
   switch (c.kind) {
     case PieceKind::Text: {
-      const char* text = arg.text ? arg.text : "(null)";
-      std::size_t length = textLength(text);
-      out.value(text, length);
+      std::size_t length = out.text(arg.text ? arg.text : "(null)");
       out.blanks(static_cast<long>(c.width) - static_cast<long>(length));
       break;
     }
