@@ -17,6 +17,7 @@
 
 #include "console/console.h"
 #include "testing/files.h"
+#include "testing/process.h"
 #include "testing/pty.h"
 
 namespace {
@@ -57,12 +58,6 @@ std::string readAll(int fd) {
   return got;
 }
 
-int statusOf(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return status;
-}
-
 TEST(SignalDuringPrints, OutputEndsAtTheEndOfAPrintNeverInsideOne) {
   for (int round = 0; round < 30; ++round) {
     int from = -1;
@@ -78,7 +73,7 @@ TEST(SignalDuringPrints, OutputEndsAtTheEndOfAPrintNeverInsideOne) {
     kill(pid, SIGTERM);
     got += readAll(from);
     close(from);
-    int status = statusOf(pid);
+    int status = suite::statusOf(pid);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "round " << round;
     ASSERT_GE(got.size(), 3u);
     ASSERT_EQ(got.substr(got.size() - 2), "\r\n") << "round " << round << ": a print cut short";
@@ -123,18 +118,14 @@ TEST(NonBlockingTerminal, KeysAreWaitedForAndALoneEscIsGiven) {
   suite::Pty pty;
   int out[2];
   ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
-  pid_t pid = fork();
-  if (pid == 0) {
-    setpgid(0, 0);
-    close(pty.master());
-    dup2(pty.slave(), STDIN_FILENO);
+  pid_t pid = pty.runInChild([&] {
     fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
     for (int i = 0; i < 3; ++i) {
       char code = static_cast<char>(getch());
-      if (write(out[1], &code, 1) != 1) std::exit(2);
+      if (write(out[1], &code, 1) != 1) return 2;
     }
-    std::exit(0);
-  }
+    return 0;
+  });
   close(out[1]);
   ASSERT_TRUE(pty.waitForKeyMode());
   auto next = [&] {
@@ -148,7 +139,7 @@ TEST(NonBlockingTerminal, KeysAreWaitedForAndALoneEscIsGiven) {
   pty.type("\x1b[A");
   EXPECT_EQ(next(), 0);
   EXPECT_EQ(next(), 72) << "Up";
-  EXPECT_TRUE(WIFEXITED(statusOf(pid)));
+  EXPECT_TRUE(WIFEXITED(suite::statusOf(pid)));
   close(out[0]);
 }
 

@@ -148,12 +148,6 @@ termios settingsOf(suite::Pty& pty) {
   return t;
 }
 
-int waitFor(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return status;
-}
-
 // The mode of a program's first read is in force before its first output,
 // so keys typed as soon as anything shows are read as that read reads them.
 TEST(FirstOutput, FindsTheTerminalAlreadyInTheModeOfTheFirstRead) {
@@ -171,7 +165,7 @@ TEST(FirstOutput, FindsTheTerminalAlreadyInTheModeOfTheFirstRead) {
       EXPECT_EQ(now.c_cc[VSUSP], _POSIX_VDISABLE) << p.name << ": Ctrl+Z a character";
     }
     pty.type(p.input);
-    int status = waitFor(pid);
+    int status = suite::statusOf(pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << p.name;
   }
 }
@@ -186,7 +180,7 @@ TEST(NoControllingTerminal, TheTerminalOnTheStandardDescriptorsIsTheScreen) {
   std::string screen = pty.readUntil("packed: ");
   pty.type("AB");
   screen += pty.readUntil("(Dec: 16706)");
-  int status = waitFor(pid);
+  int status = suite::statusOf(pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(screen.rfind("\x1b[H\x1b[2J", 0), 0u) << "cleared first:\n" << screen;
   EXPECT_NE(screen.find(" Enter 1. character to be packed: A"), std::string::npos) << screen;

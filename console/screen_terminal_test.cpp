@@ -6,16 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "testing/process.h"
 #include "testing/pty.h"
 #include "testing/tmux.h"
 
 namespace {
-
-int waitFor(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return status;
-}
 
 // unpackchars on a terminal, given `entry`: all that reached the screen.
 std::string unpackOnATerminal(const std::string& entry, const std::string& locale) {
@@ -23,7 +18,7 @@ std::string unpackOnATerminal(const std::string& entry, const std::string& local
   pid_t pid = pty.start({UNPACKCHARS_PATH}, {"LC_ALL=" + locale, "TERM=xterm"});
   std::string screen = pty.readUntil("integer: ");
   pty.type(entry + "\n");
-  waitFor(pid);
+  suite::statusOf(pid);
   return screen + pty.readScreen(100);
 }
 
@@ -64,7 +59,7 @@ TEST(DumbTerminal, GetsNoEscapeSequence) {
     ASSERT_TRUE(pty.waitForKeyMode());
     std::string screen = pty.readUntil("packed: ");
     pty.type("\n\x1b");  // a line feed, then ESC: an echo that moves and one that draws
-    EXPECT_TRUE(WIFEXITED(waitFor(pid)));
+    EXPECT_TRUE(WIFEXITED(suite::statusOf(pid)));
     screen += pty.readScreen(100);
     EXPECT_NE(screen.find("(Dec: 2587)"), std::string::npos) << screen;
     if (std::string(term) == "dumb") {

@@ -61,17 +61,10 @@ const Start kStarts[] = {
 // A child reading the terminal as its standard input; it ends with `status`
 // once its input ends.
 pid_t startReader(suite::Pty& pty, const Reader& reader, int status) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    // A group of its own, with its parent outside it: a group like that is
-    // not orphaned, so a stop signal stops it, wherever the tests run.
-    setpgid(0, 0);
-    close(pty.master());  // the test's end only: a hang-up must reach the reader
-    dup2(pty.slave(), STDIN_FILENO);
+  return pty.runInChild([&] {
     reader.readAll();
-    std::exit(status);
-  }
-  return pid;
+    return status;
+  });
 }
 
 // The wait status once the child has ended (or, with WUNTRACED, stopped),
@@ -176,22 +169,25 @@ TEST(TerminalRestore, StopPutsTheSettingsBackAndContinueTakesKeyModeAgain) {
   }
 }
 
-TEST(TerminalRestore, IgnoredInterruptStaysIgnored) {
-  suite::Pty pty;
-  const std::string before = pty.settings();
-  pid_t pid = fork();
-  if (pid == 0) {
-    signal(SIGINT, SIG_IGN);  // as for a job started in the background
-    dup2(pty.slave(), STDIN_FILENO);
-    kReaders[0].readAll();
-    std::exit(0);
+// A signal the parent had ignored (SIGINT and SIGQUIT for a job started in
+// the background, SIGHUP under nohup) stays ignored.
+TEST(TerminalRestore, SignalsIgnoredAtTheStartStayIgnored) {
+  for (int sig : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGUSR1, SIGALRM}) {
+    suite::Pty pty;
+    const std::string before = pty.settings();
+    pid_t pid = pty.runInChild([&] {
+      signal(sig, SIG_IGN);
+      kReaders[0].readAll();
+      return 0;
+    });
+    ASSERT_TRUE(pty.waitForChangeFrom(before));
+    kill(pid, sig);
+    pty.type("x");
+    std::optional<int> end = waitForEnd(pid);
+    ASSERT_TRUE(end);
+    EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << "signal " << sig << " did not end it";
+    EXPECT_EQ(pty.settings(), before);
   }
-  ASSERT_TRUE(pty.waitForChangeFrom(before));
-  kill(pid, SIGINT);
-  pty.type("x");
-  std::optional<int> end = waitForEnd(pid);
-  ASSERT_TRUE(end);
-  EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << "SIGINT did not end it";
 }
 
 TEST(TerminalRestore, AHungUpTerminalEndsTheInput) {
@@ -234,18 +230,14 @@ TEST(MixedReads, EachReadGetsItsModeAndTheEndRestoresTheSettingsFound) {
     const std::string before = pty.settings();
     int out[2];
     ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
-    pid_t pid = fork();
-    if (pid == 0) {
-      setpgid(0, 0);
-      close(pty.master());
-      dup2(pty.slave(), STDIN_FILENO);
+    pid_t pid = pty.runInChild([&] {
       dup2(out[1], STDOUT_FILENO);
       int16_t first = getch(), number = 0;
       console::scanf("%d", &number);
       int16_t second = getch();
       print("%d %d %d", first, number, second);
-      std::exit(0);
-    }
+      return 0;
+    });
     close(out[1]);
     ASSERT_TRUE(pty.waitForKeyMode());
     const std::string keyMode = pty.settings();

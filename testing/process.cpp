@@ -153,6 +153,12 @@ RunResult run(const Run& how) {
   return result;
 }
 
+int statusOf(int pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
 bool waitingToRead(int pid, int fd) {
   std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
   long number = -1;

@@ -48,6 +48,9 @@ RunResult runWithInput(const char* path, const std::string& input, bool closeStd
 // that the test's own memory, copied at the fork, does not count.
 long peakKiB(Run how);
 
+// The wait status of `pid` once it has ended.
+int statusOf(int pid);
+
 // Whether `pid` is blocked reading descriptor `fd`, as its kernel stack
 // shows it.
 bool waitingToRead(int pid, int fd = 0);

@@ -91,6 +91,17 @@ std::string Pty::settings() const {
   return s;
 }
 
+pid_t Pty::runInChild(const std::function<int()>& body) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    setpgid(0, 0);
+    close(master_);  // the test's end only: a hang-up must reach the child
+    dup2(slave_, STDIN_FILENO);
+    std::exit(body());
+  }
+  return pid;
+}
+
 pid_t Pty::start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                  bool controlling) {
   std::vector<char*> args, envp;

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class Pty {
   bool waitForChangeFrom(const std::string& before) const;
   // The slave's settings, as `stty -g` would print them.
   std::string settings() const;
+  // Runs `body` in a child whose standard input is this terminal, in a
+  // process group of its own (not orphaned, so a stop signal stops it);
+  // the child ends with what `body` gives.
+  pid_t runInChild(const std::function<int()>& body);
   // Starts `argv` in a session of its own with this terminal as standard
   // input, output and error; as its controlling terminal too, unless
   // `controlling` is false, as for a program started under setsid.
