@@ -27,7 +27,7 @@ add_library(suite_runtime_free INTERFACE)
 target_compile_options(suite_runtime_free INTERFACE
   -fno-exceptions -fno-threadsafe-statics
   # Short byte loops stay loops (console/bytes.h).
-  -fno-tree-loop-distribute-patterns)
+  $<$<CXX_COMPILER_ID:GNU>:-fno-tree-loop-distribute-patterns>)
 if(NOT SANITIZE AND NOT FUZZ)
   # The sanitizers check virtual calls against the type information.
   target_compile_options(suite_runtime_free INTERFACE -fno-rtti)
