@@ -114,8 +114,18 @@ void catchEndingSignals() {
   if (caught) return;
   caught = true;
   const struct sigaction ending = actionOf(onEndingSignal);
-  for (int sig : kEndingSignals) catchSignal(sig, ending);
+  for (int sig : kEndingSignals)
+    if (!isCrash(sig)) catchSignal(sig, ending);
   for (int sig = kFirstRealTime; sig <= kLastRealTime; ++sig) catchSignal(sig, ending);
+}
+
+void catchTerminalSignals() {
+  catchEndingSignals();
+  static bool caught = false;
+  if (caught) return;
+  caught = true;
+  const struct sigaction ending = actionOf(onEndingSignal);
+  for (int sig : kCrashSignals) catchSignal(sig, ending);
   catchSignal(SIGTSTP, actionOf(onStop));
   catchSignal(SIGCONT, actionOf(onContinue));
 }

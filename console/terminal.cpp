@@ -95,7 +95,7 @@ bool Terminal::snapshot() {
   lines_ = original_;
   lines_.c_cc[VSUSP] = _POSIX_VDISABLE;
   if (catchSignals_) {
-    catchEndingSignals();
+    catchTerminalSignals();
     std::atexit([] { programTerminal.restore(); });
   }
   saved_ = 1;
