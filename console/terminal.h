@@ -12,16 +12,16 @@ namespace console {
 // The one owner of the terminal a program talks to. It makes each
 // decision once, when first asked: whether standard input and standard
 // output are terminals, whether the terminal speaks UTF-8, what kind of
-// terminal it is, and where the screen is drawn. It snapshots the input terminal's settings once, before
-// the first change, switches between key mode and line mode as each read
-// asks, and puts the settings back exactly with one idempotent restore:
-// reached at the end of a program, from its destructor (so from exit()),
-// and from the signals that end or stop a program. Readers, the screen
-// and the output borrow it.
+// terminal it is, and where the screen is drawn. It snapshots the input
+// terminal's settings once, before the first change, switches between key
+// mode and line mode as each read asks, and puts the settings back exactly
+// with one idempotent restore: reached at the end of a program, from
+// exit() (registered at the first change), and from the signals that end
+// or stop a program. Readers, the screen and the output borrow it.
 //
-// It has no destructor, so the program's own needs nothing run at exit
-// unless its settings change; then exit() puts them back too. A terminal
-// of one's own that should be put back when it goes is a ScopedTerminal.
+// It has no destructor, so a program whose terminal never changes runs
+// nothing at exit. A terminal of one's own, put back when it goes out of
+// scope, is a ScopedTerminal.
 class Terminal {
  public:
   // `input`: where keys and lines are read and whose settings change;
@@ -38,7 +38,8 @@ class Terminal {
   // The kind of terminal, from TERM.
   TerminalFamily family();
   // Where clears and echoes go: the controlling terminal, else a terminal
-  // on the input or the output; -1 with no terminal at all.
+  // on the input or the output; -1 when neither the input nor the output
+  // is a terminal (a scripted run leaves the user's terminal alone).
   int screen();
 
   // The next read wants `mode`: no line buffering, no echo and every
