@@ -1,10 +1,13 @@
 // Every program under the faults a real environment brings: a tight limit
 // on memory, a standard input set non-blocking, a signal while output is
 // held, no controlling terminal, and keys typed before the first read.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -186,6 +189,30 @@ TEST(NoControllingTerminal, TheTerminalOnTheStandardDescriptorsIsTheScreen) {
   EXPECT_NE(screen.find(" Enter 1. character to be packed: A"), std::string::npos) << screen;
   EXPECT_NE(screen.find(" Enter 2. character to be packed: B"), std::string::npos) << screen;
   EXPECT_EQ(pty.settings(), before);
+}
+
+// Run from a terminal with both ends on pipes, as in a script, a program
+// leaves the terminal it was started from alone: no clear, no echo.
+TEST(ScriptedRun, LeavesTheTerminalItWasStartedFromAlone) {
+  suite::Pty pty;
+  int in[2];
+  ASSERT_EQ(pipe(in), 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    setsid();
+    ioctl(pty.slave(), TIOCSCTTY, 0);  // the controlling terminal, on no descriptor
+    dup2(in[0], STDIN_FILENO);
+    int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, STDOUT_FILENO);
+    execl(PACKCHARS_PATH, PACKCHARS_PATH, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  ASSERT_EQ(write(in[1], "AB", 2), 2);
+  close(in[1]);
+  int status = suite::statusOf(pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(pty.readScreen(100), "");
 }
 
 }  // namespace
