@@ -59,7 +59,19 @@ class Output {
       for (; text[n]; ++n) drawValue(static_cast<uint8_t>(text[n]));
       return n;
     }
-    for (char c; (c = text[n]) != 0; ++n) put(c);
+    // The fill level in a local: a member would be reloaded after every
+    // byte stored, as a char may alias it.
+    std::size_t at = length_;
+    for (char c; (c = text[n]) != 0; ++n) {
+      if (c == '\n' || at == kBufferSize) {
+        length_ = at;
+        put(c);
+        at = length_;
+      } else {
+        buffer_[at++] = c;
+      }
+    }
+    length_ = at;
     return n;
   }
   // Text known to hold no line feed, copied as it stands.

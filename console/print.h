@@ -15,8 +15,10 @@ namespace console {
 
 int16_t printArgs(Output& out, const char* text, const Pieces& pieces, const Arg* args);
 
+// The format by reference: it is a constant the compiler keeps whole,
+// never copied for a call.
 template <class... Args>
-int16_t printTo(Output& out, Format<std::type_identity_t<Args>...> format, Args... args) {
+int16_t printTo(Output& out, const Format<std::type_identity_t<Args>...>& format, Args... args) {
   const Arg list[] = {makeArg(args)..., Arg{}};
   return printArgs(out, format.text(), format.pieces(), list);
 }
@@ -24,6 +26,6 @@ int16_t printTo(Output& out, Format<std::type_identity_t<Args>...> format, Args.
 }  // namespace console
 
 template <class... Args>
-int16_t print(console::Format<std::type_identity_t<Args>...> format, Args... args) {
+int16_t print(const console::Format<std::type_identity_t<Args>...>& format, Args... args) {
   return console::printTo<Args...>(console::standardOutput(), format, args...);
 }
