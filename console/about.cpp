@@ -24,18 +24,23 @@ bool writeAll(const char* text) {
 int writeOrReport(const char* name, std::initializer_list<const char*> parts) {
   for (const char* part : parts) {
     if (writeAll(part)) continue;
-    int error = errno;
-    for (const char* p : std::initializer_list<const char*>{name, ": write error: ",
-                                                              std::strerror(error), "\n"}) {
-      ssize_t ignored = ::write(STDERR_FILENO, p, std::strlen(p));
-      (void)ignored;
-    }
+    reportWriteError(name, errno);
     return 1;
   }
   return 0;
 }
 
 }  // namespace
+
+void reportWriteError(const char* name, int error) {
+  char line[256];
+  std::size_t length = 0;
+  for (const char* part : {name, ": write error: ", static_cast<const char*>(std::strerror(error))})
+    for (; *part && length < sizeof line - 1; ++part) line[length++] = *part;
+  line[length++] = '\n';
+  ssize_t ignored = ::write(STDERR_FILENO, line, length);
+  (void)ignored;
+}
 
 int answerAbout(const char* name, const char* usage, int argc, char** argv) {
   if (argc != 2) return -1;

@@ -34,12 +34,6 @@ inline void fillBytes(char* to, char byte, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) to[i] = byte;
 }
 
-inline bool holdsByte(const char* text, std::size_t n, char byte) {
-  for (std::size_t i = 0; i < n; ++i)
-    if (text[i] == byte) return true;
-  return false;
-}
-
 inline bool equalTexts(const char* a, const char* b) {
   while (*a && *a == *b) ++a, ++b;
   return *a == *b;

@@ -41,15 +41,15 @@ class Output {
     if (c == '\n') append('\r');
     append(c);
   }
-  void write(const char* text, std::size_t length) {
-    if (!holdsByte(text, length, '\n')) return writeLiteral(text, length);
-    for (std::size_t i = 0; i < length; ++i) put(text[i]);
-  }
   // The bytes of a value (a %s or %c argument): on a terminal each is
-  // drawn in one cell, so no value can drive it; elsewhere as write().
+  // drawn in one cell, so no value can drive it; elsewhere as it stands.
   void writeValue(const char* text, std::size_t length) {
-    if (values_ == Values::AsTheyAre) return write(text, length);
-    for (std::size_t i = 0; i < length; ++i) drawValue(static_cast<uint8_t>(text[i]));
+    for (std::size_t i = 0; i < length; ++i) {
+      if (values_ == Values::AsTheyAre)
+        put(text[i]);
+      else
+        drawValue(static_cast<uint8_t>(text[i]));
+    }
   }
   // A NUL-terminated value, gives its length: written as writeValue
   // would, in one pass.

@@ -9,10 +9,6 @@ namespace {
 class Counter {
  public:
   explicit Counter(Output& out) : out_(out) {}
-  void put(char c) {
-    out_.put(c);
-    ++count_;
-  }
   // A NUL-terminated value; gives its length.
   std::size_t text(const char* value) {
     std::size_t length = out_.writeText(value);
@@ -24,7 +20,7 @@ class Counter {
     out_.writeValue(text, length);
     count_ += static_cast<long>(length);
   }
-  // Text that holds none.
+  // Text that holds no line feed.
   void literal(const char* text, std::size_t length) {
     out_.writeLiteral(text, length);
     count_ += static_cast<long>(length);

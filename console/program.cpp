@@ -1,11 +1,9 @@
 #include "program.h"
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "about.h"
 #include "ending_signals.h"
@@ -17,36 +15,12 @@ namespace {
 
 const char* programName = "";
 
-// Builds "NAME: write error: REASON\n" in place, cut short rather than
-// allocated, so the report needs no memory that may be lacking.
-class ErrorLine {
- public:
-  void add(const char* text) {
-    for (; *text && length_ < sizeof text_ - 1; ++text) text_[length_++] = *text;
-  }
-  void writeTo(int fd) {
-    text_[length_++] = '\n';
-    ssize_t ignored = ::write(fd, text_, length_);
-    (void)ignored;
-  }
-
- private:
-  char text_[256];
-  std::size_t length_ = 0;
-};
-
 int endProgram(int status) {
   Output& out = standardOutput();
   out.flush();
   terminal().restore();
   if (!out.everFailed()) return status;
-  if (out.error() != EPIPE) {
-    ErrorLine line;
-    line.add(programName);
-    line.add(": write error: ");
-    line.add(std::strerror(out.error()));
-    line.writeTo(STDERR_FILENO);
-  }
+  if (out.error() != EPIPE) reportWriteError(programName, out.error());
   return 1;
 }
 

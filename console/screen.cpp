@@ -56,18 +56,17 @@ void Screen::clear() {
 void Screen::echo(uint8_t code) {
   write(echoBytes(code, utf8_, dumb_).view());
   switch (code) {
-    case 7: break;
-    case 8: column_ = column_ > 0 ? column_ - 1 : 0; break;
-    case 10: break;
-    case 13: column_ = 0; break;
-    default:
-      advance('x');
-      // In the last column the terminal holds the cursor back; the cursor
-      // belongs at the start of the next row.
-      if (width() > 0 && column_ >= width()) {
-        write("\r\n");
-        column_ = 0;
-      }
+    case 7:
+    case 10: return;  // the column stays
+    case 8:
+    case 13: return advance(code);
+  }
+  advance('x');  // one cell, whatever was drawn in it
+  // In the last column the terminal holds the cursor back; the cursor
+  // belongs at the start of the next row.
+  if (width() > 0 && column_ >= width()) {
+    write("\r\n");
+    column_ = 0;
   }
 }
 
