@@ -77,19 +77,35 @@ void onContinue(int) {
   errno = savedErrno;
 }
 
-// Catches `sig` unless it is ignored, as a job started in the background
-// has SIGINT and SIGQUIT ignored: that choice is the parent's and is kept.
-void catchSignal(int sig, const struct sigaction& action) {
-  if (sigaction(sig, nullptr, &previous[sig]) != 0 || previous[sig].sa_handler == SIG_IGN) return;
-  sigaction(sig, &action, nullptr);
-}
-
 // Runs with every other signal blocked: one handler at a time.
 struct sigaction actionOf(void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigfillset(&action.sa_mask);
   return action;
+}
+
+// Signals are installed with all of them blocked, so that none is handled
+// before its previous action is known.
+class AllSignalsBlocked {
+ public:
+  explicit AllSignalsBlocked(const sigset_t& all) { sigprocmask(SIG_BLOCK, &all, &before_); }
+  ~AllSignalsBlocked() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  AllSignalsBlocked(const AllSignalsBlocked&) = delete;
+  AllSignalsBlocked& operator=(const AllSignalsBlocked&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// Catches `sig` unless it is ignored, as a job started in the background
+// has SIGINT and SIGQUIT ignored: that choice is the parent's and is kept.
+// One call both installs and learns what was there; an ignored signal is
+// set back at once, and one that arrived meanwhile, still pending, is
+// discarded with it.
+void catchSignal(int sig, const struct sigaction& action) {
+  if (sigaction(sig, &action, &previous[sig]) == 0 && previous[sig].sa_handler == SIG_IGN)
+    sigaction(sig, &previous[sig], nullptr);
 }
 
 }  // namespace
@@ -114,6 +130,7 @@ void catchEndingSignals() {
   if (caught) return;
   caught = true;
   const struct sigaction ending = actionOf(onEndingSignal);
+  AllSignalsBlocked blocked(ending.sa_mask);
   for (int sig : kEndingSignals)
     if (!isCrash(sig)) catchSignal(sig, ending);
   for (int sig = kFirstRealTime; sig <= kLastRealTime; ++sig) catchSignal(sig, ending);
@@ -125,6 +142,7 @@ void catchTerminalSignals() {
   if (caught) return;
   caught = true;
   const struct sigaction ending = actionOf(onEndingSignal);
+  AllSignalsBlocked blocked(ending.sa_mask);
   for (int sig : kCrashSignals) catchSignal(sig, ending);
   catchSignal(SIGTSTP, actionOf(onStop));
   catchSignal(SIGCONT, actionOf(onContinue));

@@ -35,9 +35,9 @@ consteval ArgKind argKind() {
 }
 
 // What print does with one piece of a format text, in turn: write a run
-// of literal text holding no line feed, end a line, or convert the next
-// value (%s and %-Ns, %d and %hd, %u, %ld, %c).
-enum class PieceKind : uint8_t { Literal, LineFeed, Text, Signed, Unsigned, Long, Char };
+// of literal bytes, or convert the next value (%s and %-Ns, %d and %hd,
+// %u, %ld, %c).
+enum class PieceKind : uint8_t { Literal, Text, Signed, Unsigned, Long, Char };
 
 // One conversion of a format text, as it starts at a '%'.
 struct Conversion {
@@ -51,7 +51,9 @@ constexpr Conversion parseConversion(const char* p) {
   const char* start = p++;
   if (*p == '-') {
     ++p;
-    while (*p >= '0' && *p <= '9') c.width = static_cast<uint16_t>(c.width * 10 + (*p++ - '0'));
+    // Held at 10000 at most, so that no width wraps round to a small one.
+    for (; *p >= '0' && *p <= '9'; ++p)
+      c.width = static_cast<uint16_t>(c.width >= 1000 ? 10000 : c.width * 10 + (*p - '0'));
     if (*p != 's' || c.width == 0) return {};
   }
   if (*p == 'h' && p[1] == 'd') ++p;
@@ -78,15 +80,12 @@ constexpr bool conversionTakes(PieceKind conversion, ArgKind kind) {
     case PieceKind::Long: return kind == ArgKind::Signed32;
     case PieceKind::Char:
       return kind == ArgKind::Signed16 || kind == ArgKind::Unsigned16 || kind == ArgKind::Char8;
-    case PieceKind::Literal:
-    case PieceKind::LineFeed: break;
+    case PieceKind::Literal: break;
   }
   return false;
 }
 
-constexpr bool isConversion(PieceKind kind) {
-  return kind != PieceKind::Literal && kind != PieceKind::LineFeed;
-}
+constexpr bool isConversion(PieceKind kind) { return kind != PieceKind::Literal; }
 
 // Not constexpr on purpose: reaching one of these while compiling a format
 // is the compile error, and its name says what is wrong.
@@ -96,53 +95,86 @@ void formatHasTooFewArguments();
 void formatHasTooManyArguments();
 
 // A format text cut, while compiling, into pieces, so printing never scans
-// the text.
-struct Piece {
-  PieceKind kind = PieceKind::Literal;
-  uint16_t width = 0;
-  uint16_t offset = 0, length = 0;  // the literal's bytes in the text
+// the text. A piece is one 16-bit code, so that a print's pieces are a
+// handful of constants stored for the call: the kind in the top three
+// bits; for a literal, its bytes in the text (ten bits) and the line feeds
+// that follow them (three); for a conversion, the width of "%-Ns" (eight
+// bits) and the length of its spec in the text (five).
+class Piece {
+ public:
+  static constexpr unsigned kMaxBytes = 1023, kMaxLineFeeds = 7, kMaxWidth = 255;
+
+  constexpr Piece() = default;
+  static constexpr Piece literal(unsigned bytes, unsigned lineFeeds) {
+    return Piece(static_cast<uint16_t>(bytes << 3 | lineFeeds));
+  }
+  static constexpr Piece conversion(PieceKind kind, unsigned width, unsigned specLength) {
+    return Piece(static_cast<uint16_t>(static_cast<unsigned>(kind) << 13 | width << 5 | specLength));
+  }
+
+  constexpr PieceKind kind() const { return static_cast<PieceKind>(code_ >> 13); }
+  constexpr unsigned bytes() const { return code_ >> 3 & kMaxBytes; }
+  constexpr unsigned lineFeeds() const { return code_ & kMaxLineFeeds; }
+  constexpr unsigned width() const { return code_ >> 5 & kMaxWidth; }
+  constexpr unsigned specLength() const { return code_ & 31u; }
+
+  constexpr uint16_t code() const { return code_; }
+  static constexpr Piece fromCode(uint16_t code) { return Piece(code); }
+
+ private:
+  constexpr explicit Piece(uint16_t code) : code_(code) {}
+  uint16_t code_ = 0;
 };
 
-// Every line feed, conversion and run of text between them is a piece. The
-// cap keeps each print's pieces small enough to pass by value.
+// The cap keeps a print's pieces small enough to store for each call.
 inline constexpr std::size_t kMaxPieces = 16;
 
 void formatHasMoreThan16Pieces_splitTheTextIntoTwoPrints();
+void formatHasFieldWiderThan255();
 
-struct Pieces {
-  Piece piece[kMaxPieces];
-  std::size_t count = 0;
+// Four pieces to a 64-bit word: a print stores a few words for its call.
+class Pieces {
+ public:
+  constexpr std::size_t count() const { return count_; }
+  constexpr Piece operator[](std::size_t i) const {
+    return Piece::fromCode(static_cast<uint16_t>(words_[i / 4] >> (i % 4 * 16)));
+  }
+  constexpr void add(Piece piece) {
+    if (count_ == kMaxPieces) formatHasMoreThan16Pieces_splitTheTextIntoTwoPrints();
+    words_[count_ / 4] |= static_cast<uint64_t>(piece.code()) << (count_ % 4 * 16);
+    ++count_;
+  }
+
+ private:
+  uint64_t words_[kMaxPieces / 4] = {};
+  uint8_t count_ = 0;
 };
 
 consteval Pieces cutFormat(const char* text) {
   Pieces out;
-  auto add = [&](Piece p) {
-    if (out.count == kMaxPieces) formatHasMoreThan16Pieces_splitTheTextIntoTwoPrints();
-    out.piece[out.count++] = p;
-  };
+  auto add = [&](Piece p) { out.add(p); };
   for (const char* p = text; *p;) {
-    if (*p == '\n') {
-      add({PieceKind::LineFeed, 0, 0, 0});
-      ++p;
-    } else if (*p == '%') {
+    if (*p == '%') {
       Conversion c = parseConversion(p);
       if (c.kind == PieceKind::Literal) formatHasUnknownConversion();
-      add({c.kind, c.width, 0, 0});
+      if (c.width > Piece::kMaxWidth) formatHasFieldWiderThan255();
+      add(Piece::conversion(c.kind, c.width, static_cast<unsigned>(c.length)));
       p += c.length;
-    } else {
-      const char* start = p;
-      while (*p && *p != '\n' && *p != '%') ++p;
-      add({PieceKind::Literal, 0, static_cast<uint16_t>(start - text),
-           static_cast<uint16_t>(p - start)});
+      continue;
     }
+    unsigned bytes = 0, lineFeeds = 0;
+    while (p[bytes] && p[bytes] != '%' && p[bytes] != '\n' && bytes < Piece::kMaxBytes) ++bytes;
+    while (p[bytes + lineFeeds] == '\n' && lineFeeds < Piece::kMaxLineFeeds) ++lineFeeds;
+    add(Piece::literal(bytes, lineFeeds));
+    p += bytes + lineFeeds;
   }
   return out;
 }
 
 consteval void checkFormat(const Pieces& pieces, std::initializer_list<ArgKind> kinds) {
   const ArgKind* next = kinds.begin();
-  for (std::size_t i = 0; i < pieces.count; ++i) {
-    PieceKind kind = pieces.piece[i].kind;
+  for (std::size_t i = 0; i < pieces.count(); ++i) {
+    PieceKind kind = pieces[i].kind();
     if (!isConversion(kind)) continue;
     if (next == kinds.end()) formatHasTooFewArguments();
     if (!conversionTakes(kind, *next++)) formatConversionDoesNotMatchArgument();
@@ -167,21 +199,20 @@ class Format {
 };
 
 // A value on its way to a conversion, its kind already checked.
-struct Arg {
-  ArgKind kind = ArgKind::None;
-  const char* text = nullptr;
-  int32_t number = 0;
+union Arg {
+  const char* text;
+  int32_t number;
 };
 
 template <class T>
 Arg makeArg(T value) {
   constexpr ArgKind kind = argKind<T>();
   if constexpr (kind == ArgKind::Text)
-    return Arg{kind, value, 0};
+    return Arg{.text = value};
   else if constexpr (kind == ArgKind::Char8)
-    return Arg{kind, nullptr, static_cast<unsigned char>(value)};
+    return Arg{.number = static_cast<unsigned char>(value)};
   else
-    return Arg{kind, nullptr, static_cast<int32_t>(value)};
+    return Arg{.number = static_cast<int32_t>(value)};
 }
 
 }  // namespace console

@@ -29,8 +29,18 @@ void misuse() {
 #elif MISUSE == 9  // refused: DoesNotMatchArgument
   print("%c", int32_t{65});
 #elif MISUSE == 10  // refused: splitTheTextIntoTwoPrints
-  print("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");  // 17 line feeds
+  const char c = 'A';  // 17 conversions, a piece each
+  print("%c%c%c%c%c%c%c%c%c%c%c%c%c%c%c%c%c", c, c, c, c, c, c, c, c, c, c, c, c, c, c, c, c, c);
 #elif MISUSE == 11  // accepted
-  print("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");  // 16
+  const char c = 'A';  // 16
+  print("%c%c%c%c%c%c%c%c%c%c%c%c%c%c%c%c", c, c, c, c, c, c, c, c, c, c, c, c, c, c, c, c);
+#elif MISUSE == 12  // accepted
+  print("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");  // 17 line feeds are three pieces
+#elif MISUSE == 13  // refused: FieldWiderThan255
+  print("%-256s", "text");
+#elif MISUSE == 14  // refused: FieldWiderThan255
+  print("%-65546s", "text");  // would wrap round to 10 in 16 bits
+#elif MISUSE == 15  // accepted
+  print("%-255s", "text");
 #endif
 }

@@ -22,15 +22,29 @@ constexpr KeyScan ShiftF1 = shifted(F1), ShiftF2 = shifted(F2), ShiftF3 = shifte
     ShiftF7 = shifted(F7), ShiftF8 = shifted(F8), ShiftF9 = shifted(F9),
     ShiftF10 = shifted(F10);
 
+// Text held in the row itself, not pointed at: a table of pointers would
+// cost the loader a relocation for every row at each start.
+template <std::size_t Capacity>
+struct InlineText {
+  char bytes[Capacity]{};
+  uint8_t length = 0;
+  template <std::size_t N>
+  consteval InlineText(const char (&text)[N]) : length(N - 1) {
+    static_assert(N - 1 <= Capacity, "the text does not fit its row");
+    for (std::size_t i = 0; i + 1 < N; ++i) bytes[i] = text[i];
+  }
+  constexpr std::string_view view() const { return {bytes, length}; }
+};
+
 struct Sequence {
-  std::string_view base;
-  const KeyScan& key;
+  InlineText<4> base;
+  KeyScan key;
 };
 
 struct FamilySequence {
   TerminalFamily family;
-  std::string_view base;
-  const KeyScan& key;
+  InlineText<4> base;
+  KeyScan key;
 };
 
 // One row a sequence; terminals differ, so one key may have several rows.
@@ -73,7 +87,7 @@ constexpr std::string_view kKeypadCharacters = "0123456789\r*+,-./=";
 
 // The keys of the PC keyboard's rows, in scan-code order.
 struct AltRow {
-  std::string_view keys;
+  InlineText<12> keys;
   uint8_t firstScan;
 };
 
@@ -85,9 +99,9 @@ constexpr AltRow kAltRows[] = {
 
 const KeyScan* findKey(std::string_view base, TerminalFamily family) {
   for (const FamilySequence& s : kFamilySequences)
-    if (s.family == family && s.base == base) return &s.key;
+    if (s.family == family && s.base.view() == base) return &s.key;
   for (const Sequence& s : kSequences)
-    if (s.base == base) return &s.key;
+    if (s.base.view() == base) return &s.key;
   return nullptr;
 }
 
@@ -100,7 +114,7 @@ uint8_t keypadCharacter(std::string_view base) {
 uint8_t altScanFor(uint8_t character) {
   if (character >= 'A' && character <= 'Z') character = static_cast<uint8_t>(character - 'A' + 'a');
   for (const AltRow& row : kAltRows) {
-    std::size_t at = row.keys.find(static_cast<char>(character));
+    std::size_t at = row.keys.view().find(static_cast<char>(character));
     if (at != std::string_view::npos) return static_cast<uint8_t>(row.firstScan + at);
   }
   return 0;

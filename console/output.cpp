@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bytes.h"
 #include "cell.h"
 #include "ending_signals.h"
 #include "screen.h"

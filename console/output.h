@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bytes.h"
-
 namespace console {
 
 // The one place where printed text leaves the program. Every line feed goes
@@ -37,49 +35,22 @@ class Output {
     printing_ = 1;
     std::atomic_signal_fence(std::memory_order_seq_cst);
   }
-  void put(char c) {
-    if (c == '\n') append('\r');
-    append(c);
-  }
-  // The bytes of a value (a %s or %c argument): on a terminal each is
-  // drawn in one cell, so no value can drive it; elsewhere as it stands.
-  void writeValue(const char* text, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i) {
-      if (values_ == Values::AsTheyAre)
-        put(text[i]);
-      else
-        drawValue(static_cast<uint8_t>(text[i]));
-    }
-  }
-  // A NUL-terminated value, gives its length: written as writeValue
-  // would, in one pass.
-  std::size_t writeText(const char* text) {
-    std::size_t n = 0;
-    if (values_ != Values::AsTheyAre) {
-      for (; text[n]; ++n) drawValue(static_cast<uint8_t>(text[n]));
-      return n;
-    }
-    // The fill level in a local: a member would be reloaded after every
-    // byte stored, as a char may alias it.
-    std::size_t at = length_;
-    for (char c; (c = text[n]) != 0; ++n) {
-      if (c == '\n' || at == kBufferSize) {
-        length_ = at;
-        put(c);
-        at = length_;
-      } else {
-        buffer_[at++] = c;
-      }
-    }
-    length_ = at;
-    return n;
-  }
-  // Text known to hold no line feed, copied as it stands.
-  void writeLiteral(const char* text, std::size_t length) {
-    if (length > kBufferSize - length_) return writeAcross(text, length);
-    copyBytes(buffer_ + length_, text, length);
-    length_ += length;
-  }
+  // A print writes its bytes straight into the free part of the buffer,
+  // from freeStart() up to bufferEnd(), then says with filledTo() how far
+  // it got, before any other call on the output.
+  char* freeStart() { return buffer_ + length_; }
+  char* bufferEnd() { return buffer_ + kBufferSize; }
+  void filledTo(const char* at) { length_ = static_cast<std::size_t>(at - buffer_); }
+  // Bytes that did not fit what is free: what fits goes in, and a full
+  // buffer goes out only when more must follow it, so the last write of a
+  // run holds the rest.
+  void writeAcross(const char* text, std::size_t length);
+  // Whether the bytes of a value (a %s or %c argument) are written as they
+  // stand. On a terminal they are not: each is drawn in one cell, so no
+  // value can drive the terminal.
+  bool valuesAsTheyAre() const { return values_ == Values::AsTheyAre; }
+  // One byte of a value, drawn in its cell.
+  void drawValue(uint8_t byte);
   // Ends one print: on a terminal its text goes out now. False when a
   // write failed since the print began.
   bool endPrint();
@@ -95,19 +66,15 @@ class Output {
 
  private:
   void append(char c) {
-    // A full buffer goes out only when more must follow it, so the last
-    // write of a run holds the rest.
     if (length_ == kBufferSize) writeOut();
     buffer_[length_++] = c;
   }
   enum class Values : uint8_t { AsTheyAre, DrawnPlain, DrawnUtf8 };
   void askTerminal();
-  void drawValue(uint8_t byte);
   // Writes out what is held. With `patienceMs`, as before an end by a
   // signal, each write waits at most that long for room, then the rest
   // is dropped.
   void writeOut(int patienceMs = -1);
-  void writeAcross(const char* text, std::size_t length);
   void printDone();
 
   int fd_;

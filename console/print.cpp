@@ -2,36 +2,89 @@
 
 #include <limits>
 
+#include "bytes.h"
+
 namespace console {
 namespace {
 
-// Writes text and counts the characters produced (a line feed once).
-class Counter {
+// The bytes of a text up to its end or its first line feed.
+std::size_t runBeforeLineFeed(const char* text) {
+  std::size_t n = 0;
+  for (;;) {
+    auto c = static_cast<unsigned char>(text[n]);
+    if (c > '\n') {
+      ++n;  // the common case first: one test a byte
+    } else if (c == '\0' || c == '\n') {
+      return n;
+    } else {
+      ++n;
+    }
+  }
+}
+
+// Writes one print's bytes into the output's buffer through a cursor of its
+// own, held apart from the output so the compiler keeps it in a register:
+// a byte stored through a char pointer could be any member of the output.
+// Counts the characters produced, a line feed once.
+class Writer {
  public:
-  explicit Counter(Output& out) : out_(out) {}
+  explicit Writer(Output& out)
+      : out_(out), at_(out.freeStart()), end_(out.bufferEnd()), asTheyAre_(out.valuesAsTheyAre()) {}
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  void done() { out_.filledTo(at_); }
+
+  // Bytes that stand as they are: literal text, digits, blanks.
+  void bytes(const char* from, std::size_t n) {
+    if (n <= static_cast<std::size_t>(end_ - at_)) {
+      copyBytes(at_, from, n);
+      at_ += n;
+    } else {
+      out_.filledTo(at_);
+      out_.writeAcross(from, n);
+      at_ = out_.freeStart();
+    }
+  }
+  // A literal of the format: its bytes, then its line feeds.
+  void literal(const char* text, const Piece& piece) {
+    static const char kLineFeeds[] = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    static_assert(sizeof kLineFeeds - 1 == 2 * Piece::kMaxLineFeeds);
+    if (piece.bytes()) bytes(text, piece.bytes());
+    if (piece.lineFeeds()) bytes(kLineFeeds, 2 * piece.lineFeeds());
+    count_ += piece.bytes() + piece.lineFeeds();
+  }
   // A NUL-terminated value; gives its length.
   std::size_t text(const char* value) {
-    std::size_t length = out_.writeText(value);
+    if (!asTheyAre_) return drawnText(value);
+    std::size_t length = 0;
+    for (;;) {
+      std::size_t n = runBeforeLineFeed(value);
+      bytes(value, n);
+      length += n;
+      value += n;
+      if (*value == '\0') break;
+      bytes("\r\n", 2);
+      ++length;
+      ++value;
+    }
     count_ += static_cast<long>(length);
     return length;
   }
-  // A value's bytes, which may hold anything.
-  void value(const char* text, std::size_t length) {
-    out_.writeValue(text, length);
-    count_ += static_cast<long>(length);
-  }
-  // Text that holds no line feed.
-  void literal(const char* text, std::size_t length) {
-    out_.writeLiteral(text, length);
-    count_ += static_cast<long>(length);
-  }
-  void lineFeed() {
-    out_.writeLiteral("\r\n", 2);
+  // One byte of a value.
+  void valueByte(char byte) {
     ++count_;
+    if (!asTheyAre_) {
+      draw(static_cast<uint8_t>(byte));
+    } else if (byte == '\n') {
+      bytes("\r\n", 2);
+    } else {
+      bytes(&byte, 1);
+    }
   }
   void blanks(long n) {
     static const char kBlanks[] = "                                ";
-    for (; n > 0; n -= 32) literal(kBlanks, static_cast<std::size_t>(n < 32 ? n : 32));
+    count_ += n > 0 ? n : 0;
+    for (; n > 0; n -= 32) bytes(kBlanks, static_cast<std::size_t>(n < 32 ? n : 32));
   }
   void decimal(uint32_t magnitude, bool negative) {
     char digits[11];
@@ -41,20 +94,37 @@ class Counter {
       magnitude /= 10;
     } while (magnitude != 0);
     if (negative) *--start = '-';
-    literal(start, static_cast<std::size_t>(digits + sizeof digits - start));
+    auto n = static_cast<std::size_t>(digits + sizeof digits - start);
+    count_ += static_cast<long>(n);
+    bytes(start, n);
   }
   long count() const { return count_; }
 
  private:
+  std::size_t drawnText(const char* value) {
+    std::size_t n = 0;
+    for (; value[n]; ++n) draw(static_cast<uint8_t>(value[n]));
+    count_ += static_cast<long>(n);
+    return n;
+  }
+  void draw(uint8_t byte) {
+    out_.filledTo(at_);
+    out_.drawValue(byte);
+    at_ = out_.freeStart();
+  }
+
   Output& out_;
+  char* at_;
+  char* const end_;
+  const bool asTheyAre_;
   long count_ = 0;
 };
 
-void convert(Counter& out, const Piece& c, const Arg& arg) {
-  switch (c.kind) {
+void convert(Writer& out, const Piece& c, const Arg& arg) {
+  switch (c.kind()) {
     case PieceKind::Text: {
       std::size_t length = out.text(arg.text ? arg.text : "(null)");
-      out.blanks(static_cast<long>(c.width) - static_cast<long>(length));
+      out.blanks(static_cast<long>(c.width()) - static_cast<long>(length));
       break;
     }
     case PieceKind::Signed:
@@ -67,13 +137,10 @@ void convert(Counter& out, const Piece& c, const Arg& arg) {
     case PieceKind::Unsigned:
       out.decimal(static_cast<uint16_t>(arg.number), false);
       break;
-    case PieceKind::Char: {
-      char byte = static_cast<char>(static_cast<uint8_t>(arg.number));
-      out.value(&byte, 1);
+    case PieceKind::Char:
+      out.valueByte(static_cast<char>(static_cast<uint8_t>(arg.number)));
       break;
-    }
-    case PieceKind::Literal:
-    case PieceKind::LineFeed: break;
+    case PieceKind::Literal: break;
   }
 }
 
@@ -81,19 +148,20 @@ void convert(Counter& out, const Piece& c, const Arg& arg) {
 
 int16_t printArgs(Output& out, const char* text, const Pieces& pieces, const Arg* args) {
   out.beginPrint();
-  Counter counter(out);
-  for (std::size_t i = 0; i < pieces.count; ++i) {
-    const Piece& piece = pieces.piece[i];
-    if (piece.kind == PieceKind::Literal) {
-      counter.literal(text + piece.offset, piece.length);
-    } else if (piece.kind == PieceKind::LineFeed) {
-      counter.lineFeed();
+  Writer writer(out);
+  for (std::size_t i = 0; i < pieces.count(); ++i) {
+    const Piece piece = pieces[i];
+    if (piece.kind() == PieceKind::Literal) {
+      writer.literal(text, piece);
+      text += piece.bytes() + piece.lineFeeds();
     } else {
-      convert(counter, piece, *args++);
+      convert(writer, piece, *args++);
+      text += piece.specLength();
     }
   }
+  writer.done();
   if (!out.endPrint()) return -1;
-  long count = counter.count();
+  long count = writer.count();
   return static_cast<int16_t>(count > std::numeric_limits<int16_t>::max()
                                   ? std::numeric_limits<int16_t>::max()
                                   : count);

@@ -80,6 +80,14 @@ const PrintCase kPrints[] = {
      3},
     {"a printed line feed byte", [](Output& o) { return printTo(o, "%c", int16_t{10}); },
      "\r\n", 1},
+    {"a line feed in a text value", [](Output& o) { return printTo(o, "[%-6s]", "a\nb"); },
+     "[a\r\nb   ]", 8},
+    {"more line feeds in a row than one piece holds",
+     [](Output& o) { return printTo(o, "\n\n\n\n\n\n\n\n\nx\n"); },
+     "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nx\r\n", 11},
+    {"text, conversions and line feeds in turn",
+     [](Output& o) { return printTo(o, "\n%d\n\n%s.%u\n", int16_t{-5}, "ab", uint16_t{7}); },
+     "\r\n-5\r\n\r\nab.7\r\n", 10},
 };
 
 TEST(Print, ConversionsWriteTheirBytes) {

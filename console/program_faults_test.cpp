@@ -21,13 +21,14 @@ struct Program {
   const char* path;
   std::string input;
   bool mayRunOutOfMemory;  // pads digit strings on the heap
+  bool readsTheClock;
 };
 
 const Program kPrograms[] = {
-    {"dealhand", DEALHAND_PATH, "  \x1b", false},
-    {"packchars", PACKCHARS_PATH, "AB", true},
-    {"unpackchars", UNPACKCHARS_PATH, "16706\n", true},
-    {"typeviews", TYPEVIEWS_PATH, "A\n300\n-1\n65601\n", false},
+    {"dealhand", DEALHAND_PATH, "  \x1b", false, true},
+    {"packchars", PACKCHARS_PATH, "AB", true, false},
+    {"unpackchars", UNPACKCHARS_PATH, "16706\n", true, false},
+    {"typeviews", TYPEVIEWS_PATH, "A\n300\n-1\n65601\n", false, false},
 };
 
 const std::string kOutOfMemory = "Not enough memory to allocate buffer\r\n";
@@ -36,13 +37,22 @@ suite::Run runOf(const Program& p) {
   suite::Run how;
   how.argv = {p.path};
   how.input = p.input;
-  how.env = suite::frozenClock(1769472000);
+  // Only a program that reads the clock has the clock library preloaded:
+  // under a tight limit that library can fail on its own before the
+  // program starts.
+  if (p.readsTheClock) how.env = suite::frozenClock(1769472000);
   return how;
 }
 
 // The loader of a program that cannot even start reports it and exits 127.
 bool loaderFailed(const suite::RunResult& r) {
   return r.exitCode() == 127 && r.output.empty();
+}
+
+// The preloaded clock library gave up before the program started: it
+// reports itself and exits 1, at limits that need not be the lowest.
+bool clockLibraryFailed(const suite::RunResult& r) {
+  return r.exitCode() == 1 && r.output.empty() && r.errors.rfind("libfaketime:", 0) == 0;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -74,6 +84,7 @@ TEST(LowMemory, EachProgramRunsOrReportsItNeverDies) {
           EXPECT_FALSE(started) << at << ": could not start, though it did with less";
           continue;
         }
+        if (clockLibraryFailed(r)) continue;
         started = true;
         if (out == suite::Stdout::DevFull) {
           EXPECT_EQ(r.exitCode(), 1) << at;

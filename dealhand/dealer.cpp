@@ -8,8 +8,8 @@ namespace {
 constexpr int16_t kEsc = 27;
 
 void resetTables(int16_t deck[kSuits][kFaces], tHand hand[kHandSize], tHand cards[kHandSize]) {
-  for (int16_t row = 0; row < kSuits; ++row)
-    for (int16_t column = 0; column < kFaces; ++column) deck[row][column] = 0;
+  // One constant-size clear, which the compiler makes a few wide stores.
+  __builtin_memset(deck, 0, sizeof(int16_t) * kSuits * kFaces);
   for (int16_t i = 0; i < kHandSize; ++i) {
     hand[i] = tHand{kEmpty, kEmpty, 0};
     cards[i] = tHand{kEmpty, kEmpty, 0};

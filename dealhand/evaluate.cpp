@@ -18,9 +18,6 @@ int16_t rankOf(const char* cardFace, const char* const wFace[kFaces]) {
   return 0;
 }
 
-const char* contains(int16_t verdict) { return verdict ? "contains" : "doesn't contain"; }
-const char* is(int16_t verdict) { return verdict ? "is" : "is not"; }
-
 }  // namespace
 
 void findKinds(const tHand wHand[kHandSize], tHand wCards[kHandSize]) {
@@ -84,12 +81,32 @@ int16_t handIsStraight(const tHand wHand[kHandSize], const char* const wFace[kFa
   return 1;
 }
 
+// Each verdict line is printed whole, its word chosen by the verdict: the
+// same bytes as the line with the word put in, for less work.
 void printVerdicts(const tHand wHand[kHandSize], const tHand wCards[kHandSize],
                    const char* const wFace[kFaces]) {
-  print("The hand %s a pair\n", contains(handContainsOnePair(wCards)));
-  print("The hand %s two pair\n", contains(handContainsTwoPair(wCards)));
-  print("The hand %s three kind\n", contains(handContainsThreeKind(wCards)));
-  print("The hand %s four kind\n", contains(handContainsFourKind(wCards)));
-  print("The hand %s flush\n", is(handIsFlush(wHand)));
-  print("The hand %s straight\n", is(handIsStraight(wHand, wFace)));
+  if (handContainsOnePair(wCards))
+    print("The hand contains a pair\n");
+  else
+    print("The hand doesn't contain a pair\n");
+  if (handContainsTwoPair(wCards))
+    print("The hand contains two pair\n");
+  else
+    print("The hand doesn't contain two pair\n");
+  if (handContainsThreeKind(wCards))
+    print("The hand contains three kind\n");
+  else
+    print("The hand doesn't contain three kind\n");
+  if (handContainsFourKind(wCards))
+    print("The hand contains four kind\n");
+  else
+    print("The hand doesn't contain four kind\n");
+  if (handIsFlush(wHand))
+    print("The hand is flush\n");
+  else
+    print("The hand is not flush\n");
+  if (handIsStraight(wHand, wFace))
+    print("The hand is straight\n");
+  else
+    print("The hand is not straight\n");
 }
