@@ -1,5 +1,7 @@
 #include "evaluate.h"
 
+#include <iterator>
+
 #include "console/bytes.h"
 #include "console/print.h"
 
@@ -81,32 +83,32 @@ int16_t handIsStraight(const tHand wHand[kHandSize], const char* const wFace[kFa
   return 1;
 }
 
-// Each verdict line is printed whole, its word chosen by the verdict: the
-// same bytes as the line with the word put in, for less work.
+namespace {
+
+// Each verdict line whole, as it reads when the verdict holds and when it
+// does not: the same bytes as the line with its word put in, for less work.
+struct VerdictLine {
+  console::Format<> holds, fails;
+};
+
+constexpr VerdictLine kVerdictLines[] = {
+    {"The hand contains a pair\n", "The hand doesn't contain a pair\n"},
+    {"The hand contains two pair\n", "The hand doesn't contain two pair\n"},
+    {"The hand contains three kind\n", "The hand doesn't contain three kind\n"},
+    {"The hand contains four kind\n", "The hand doesn't contain four kind\n"},
+    {"The hand is flush\n", "The hand is not flush\n"},
+    {"The hand is straight\n", "The hand is not straight\n"},
+};
+
+}  // namespace
+
 void printVerdicts(const tHand wHand[kHandSize], const tHand wCards[kHandSize],
                    const char* const wFace[kFaces]) {
-  if (handContainsOnePair(wCards))
-    print("The hand contains a pair\n");
-  else
-    print("The hand doesn't contain a pair\n");
-  if (handContainsTwoPair(wCards))
-    print("The hand contains two pair\n");
-  else
-    print("The hand doesn't contain two pair\n");
-  if (handContainsThreeKind(wCards))
-    print("The hand contains three kind\n");
-  else
-    print("The hand doesn't contain three kind\n");
-  if (handContainsFourKind(wCards))
-    print("The hand contains four kind\n");
-  else
-    print("The hand doesn't contain four kind\n");
-  if (handIsFlush(wHand))
-    print("The hand is flush\n");
-  else
-    print("The hand is not flush\n");
-  if (handIsStraight(wHand, wFace))
-    print("The hand is straight\n");
-  else
-    print("The hand is not straight\n");
+  const int16_t verdicts[] = {
+      handContainsOnePair(wCards),  handContainsTwoPair(wCards), handContainsThreeKind(wCards),
+      handContainsFourKind(wCards), handIsFlush(wHand),          handIsStraight(wHand, wFace),
+  };
+  static_assert(std::size(verdicts) == std::size(kVerdictLines));
+  for (std::size_t i = 0; i < std::size(verdicts); ++i)
+    print(verdicts[i] ? kVerdictLines[i].holds : kVerdictLines[i].fails);
 }
