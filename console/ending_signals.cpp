@@ -8,12 +8,12 @@
 namespace console {
 namespace {
 
-// Every signal whose default action ends the process, but SIGKILL, which
-// cannot be caught. The real-time signals are added at run time.
-constexpr int kEndingSignals[] = {
-    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,  SIGFPE,
-    SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM,   SIGTERM, SIGXCPU, SIGXFSZ,
-    SIGVTALRM, SIGPROF, SIGIO, SIGSYS,
+// Every signal whose default action ends the process but a fault, and
+// but SIGKILL, which cannot be caught. The real-time signals are added at
+// run time.
+constexpr int kQuitSignals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1,   SIGUSR2, SIGPIPE, SIGALRM,
+    SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
@@ -33,10 +33,26 @@ constexpr int kFirstRealTime = __SIGRTMIN, kLastRealTime = __SIGRTMAX;
 const int kFirstRealTime = SIGRTMIN, kLastRealTime = SIGRTMAX;
 #endif
 
-// What each signal did before, so it can be handed on. Written before the
-// signal's handler is installed.
+// What each signal did before, so it can be handed on.
 struct sigaction previous[NSIG];
 
+// One call of sigaction both installs a handler and tells what was there
+// before, but the handler is in place a moment before `previous` is
+// filled in. A signal that lands in that moment is only noted, and taken
+// once it is known whether the parent had it ignored.
+volatile sig_atomic_t installing = 0;
+volatile sig_atomic_t arrivedWhileInstalling = 0;
+
+// Whether a handler is to act on `sig`: not while it is being installed,
+// and not when it was ignored at the start (it is set back to ignored at
+// once, and one that lands before that is dropped as it would have been).
+bool takes(int sig) {
+  if (sig == installing) {
+    arrivedWhileInstalling = 1;
+    return false;
+  }
+  return previous[sig].sa_handler != SIG_IGN;
+}
 
 bool isCrash(int sig) {
   for (int crash : kCrashSignals)
@@ -45,6 +61,7 @@ bool isCrash(int sig) {
 }
 
 void onEndingSignal(int sig) {
+  if (!takes(sig)) return;
   int savedErrno = errno;
   Output* out = standardOutputIfMade();
   if (!isCrash(sig) && out && !out->flushFromSignal()) {
@@ -55,7 +72,8 @@ void onEndingSignal(int sig) {
   errno = savedErrno;
 }
 
-void onStop(int) {
+void onStop(int sig) {
+  if (!takes(sig)) return;
   int savedErrno = errno;
   terminal().suspend();
   struct sigaction stop {}, ours {};
@@ -71,7 +89,8 @@ void onStop(int) {
   errno = savedErrno;
 }
 
-void onContinue(int) {
+void onContinue(int sig) {
+  if (!takes(sig)) return;
   int savedErrno = errno;
   terminal().resume();
   errno = savedErrno;
@@ -85,27 +104,18 @@ struct sigaction actionOf(void (*handler)(int)) {
   return action;
 }
 
-// Signals are installed with all of them blocked, so that none is handled
-// before its previous action is known.
-class AllSignalsBlocked {
- public:
-  explicit AllSignalsBlocked(const sigset_t& all) { sigprocmask(SIG_BLOCK, &all, &before_); }
-  ~AllSignalsBlocked() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-  AllSignalsBlocked(const AllSignalsBlocked&) = delete;
-  AllSignalsBlocked& operator=(const AllSignalsBlocked&) = delete;
-
- private:
-  sigset_t before_;
-};
-
 // Catches `sig` unless it is ignored, as a job started in the background
 // has SIGINT and SIGQUIT ignored: that choice is the parent's and is kept.
-// One call both installs and learns what was there; an ignored signal is
-// set back at once, and one that arrived meanwhile, still pending, is
-// discarded with it.
 void catchSignal(int sig, const struct sigaction& action) {
-  if (sigaction(sig, &action, &previous[sig]) == 0 && previous[sig].sa_handler == SIG_IGN)
+  installing = sig;
+  bool installed = sigaction(sig, &action, &previous[sig]) == 0;
+  installing = 0;
+  if (installed && previous[sig].sa_handler == SIG_IGN) {
     sigaction(sig, &previous[sig], nullptr);
+  } else if (installed && arrivedWhileInstalling) {
+    raise(sig);  // now it can be handled
+  }
+  arrivedWhileInstalling = 0;
 }
 
 }  // namespace
@@ -130,9 +140,7 @@ void catchEndingSignals() {
   if (caught) return;
   caught = true;
   const struct sigaction ending = actionOf(onEndingSignal);
-  AllSignalsBlocked blocked(ending.sa_mask);
-  for (int sig : kEndingSignals)
-    if (!isCrash(sig)) catchSignal(sig, ending);
+  for (int sig : kQuitSignals) catchSignal(sig, ending);
   for (int sig = kFirstRealTime; sig <= kLastRealTime; ++sig) catchSignal(sig, ending);
 }
 
@@ -142,7 +150,6 @@ void catchTerminalSignals() {
   if (caught) return;
   caught = true;
   const struct sigaction ending = actionOf(onEndingSignal);
-  AllSignalsBlocked blocked(ending.sa_mask);
   for (int sig : kCrashSignals) catchSignal(sig, ending);
   catchSignal(SIGTSTP, actionOf(onStop));
   catchSignal(SIGCONT, actionOf(onContinue));
