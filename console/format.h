@@ -132,21 +132,18 @@ inline constexpr std::size_t kMaxPieces = 16;
 void formatHasMoreThan16Pieces_splitTheTextIntoTwoPrints();
 void formatHasFieldWiderThan255();
 
-// Four pieces to a 64-bit word: a print stores a few words for its call.
+// A print's pieces, stored for its call as a few words of constants.
 class Pieces {
  public:
   constexpr std::size_t count() const { return count_; }
-  constexpr Piece operator[](std::size_t i) const {
-    return Piece::fromCode(static_cast<uint16_t>(words_[i / 4] >> (i % 4 * 16)));
-  }
+  constexpr Piece operator[](std::size_t i) const { return Piece::fromCode(codes_[i]); }
   constexpr void add(Piece piece) {
     if (count_ == kMaxPieces) formatHasMoreThan16Pieces_splitTheTextIntoTwoPrints();
-    words_[count_ / 4] |= static_cast<uint64_t>(piece.code()) << (count_ % 4 * 16);
-    ++count_;
+    codes_[count_++] = piece.code();
   }
 
  private:
-  uint64_t words_[kMaxPieces / 4] = {};
+  uint16_t codes_[kMaxPieces] = {};
   uint8_t count_ = 0;
 };
 

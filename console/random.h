@@ -12,5 +12,6 @@ inline uint32_t randomState = 1;
 // Gives 0..32767. Inline: the shuffle draws hundreds of times a deal.
 inline int16_t drawRandom() {
   console::randomState = console::randomState * 22695477u + 1u;
-  return static_cast<int16_t>((console::randomState >> 16) & 0x7FFFu);
+  // Bits 16 to 30: shifted up and down, one step fewer than a mask.
+  return static_cast<int16_t>((console::randomState << 1) >> 17);
 }

@@ -9,10 +9,12 @@ const char* const kEmpty = "";
 
 void shuffle(int16_t wDeck[kSuits][kFaces]) {
   for (int16_t card = 1; card <= kSuits * kFaces; ++card) {
-    int16_t row, column;
+    // Unsigned: a draw is never negative, and the remainders of unsigned
+    // values take the compiler fewer steps.
+    unsigned row, column;
     do {
-      row = static_cast<int16_t>(drawRandom() % kSuits);
-      column = static_cast<int16_t>(drawRandom() % kFaces);
+      row = static_cast<unsigned>(drawRandom()) % kSuits;
+      column = static_cast<unsigned>(drawRandom()) % kFaces;
     } while (wDeck[row][column] != 0);
     wDeck[row][column] = card;
   }
@@ -33,16 +35,20 @@ void deal(const int16_t wDeck[kSuits][kFaces], const char* const wSuit[kSuits],
     } while (checkOrder(cnt, card, wHand) == 1);
     wHand[cnt].cOrder = card;
   }
-  // Where each deck position lies in the grid, found in one pass.
+  // Where each deck position lies in the grid, found in one pass; -1 for
+  // a position on no cell.
   struct Cell {
-    int8_t row = -1, column = -1;
+    int8_t row, column;
   } cellOf[kSuits * kFaces + 1];
-  for (int16_t row = 0; row < kSuits; ++row)
+  __builtin_memset(cellOf, -1, sizeof cellOf);
+  for (int16_t row = 0; row < kSuits; ++row) {
+#pragma GCC unroll 13
     for (int16_t column = 0; column < kFaces; ++column) {
-      int16_t order = wDeck[row][column];
-      if (order >= 1 && order <= kSuits * kFaces)
+      auto order = static_cast<uint16_t>(wDeck[row][column]);
+      if (order - 1u < kSuits * kFaces)
         cellOf[order] = {static_cast<int8_t>(row), static_cast<int8_t>(column)};
     }
+  }
   for (int16_t cnt = 0; cnt < kHandSize; ++cnt) {
     const Cell at = cellOf[wHand[cnt].cOrder];
     if (at.row < 0) continue;  // on no cell: the names stay empty
