@@ -62,27 +62,15 @@ void Output::drawValue(uint8_t byte) {
   for (char c : cell.view()) append(c);
 }
 
-bool Output::endPrint() {
-  if (unbuffered_ == 1) writeOut();
-  bool ok = !printFailed_;
-  printFailed_ = false;
-  printDone();
-  return ok;
-}
-
 void Output::flush() {
   beginPrint();
   writeOut();
   printDone();
 }
 
-void Output::printDone() {
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  printing_ = 0;
-  if (int sig = heldBackSignal()) {
-    writeOut(kEndingPatienceMs);  // what the print left held
-    endBySignal(sig);
-  }
+void Output::endHeldBack(int sig) {
+  writeOut(kEndingPatienceMs);
+  endBySignal(sig);
 }
 
 bool Output::flushFromSignal() {

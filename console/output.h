@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ending_signals.h"
+
 namespace console {
 
 // The one place where printed text leaves the program. Every line feed goes
@@ -53,7 +55,13 @@ class Output {
   void drawValue(uint8_t byte);
   // Ends one print: on a terminal its text goes out now. False when a
   // write failed since the print began.
-  bool endPrint();
+  bool endPrint() {
+    if (unbuffered_ == 1) writeOut();
+    bool ok = !printFailed_;
+    printFailed_ = false;
+    printDone();
+    return ok;
+  }
   void flush();
   // From a signal handler: writes out what is held, unless a print is
   // under way; then false, and the signal is for endPrint to deliver.
@@ -75,7 +83,13 @@ class Output {
   // signal, each write waits at most that long for room, then the rest
   // is dropped.
   void writeOut(int patienceMs = -1);
-  void printDone();
+  void printDone() {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    printing_ = 0;
+    if (int sig = heldBackSignal()) endHeldBack(sig);
+  }
+  // What the print left held goes out, then the program ends by `sig`.
+  void endHeldBack(int sig);
 
   int fd_;
   int8_t unbuffered_;  // -1: not yet asked

@@ -22,6 +22,22 @@ std::size_t runBeforeLineFeed(const char* text) {
   }
 }
 
+// The ways out of the buffer a print fills, apart from its fast path so
+// that the cursor can stay in a register: each takes the cursor and gives
+// it back.
+[[gnu::cold, gnu::noinline]] char* writeAcross(Output& out, char* at, const char* from,
+                                               std::size_t n) {
+  out.filledTo(at);
+  out.writeAcross(from, n);
+  return out.freeStart();
+}
+
+[[gnu::noinline]] char* draw(Output& out, char* at, uint8_t byte) {
+  out.filledTo(at);
+  out.drawValue(byte);
+  return out.freeStart();
+}
+
 // Writes one print's bytes into the output's buffer through a cursor of its
 // own, held apart from the output so the compiler keeps it in a register:
 // a byte stored through a char pointer could be any member of the output.
@@ -40,9 +56,7 @@ class Writer {
       copyBytes(at_, from, n);
       at_ += n;
     } else {
-      out_.filledTo(at_);
-      out_.writeAcross(from, n);
-      at_ = out_.freeStart();
+      at_ = writeAcross(out_, at_, from, n);
     }
   }
   // A literal of the format: its bytes, then its line feeds.
@@ -83,8 +97,11 @@ class Writer {
   }
   void blanks(long n) {
     static const char kBlanks[] = "                                ";
-    count_ += n > 0 ? n : 0;
-    for (; n > 0; n -= 32) bytes(kBlanks, static_cast<std::size_t>(n < 32 ? n : 32));
+    constexpr long kRun = sizeof kBlanks - 1;
+    if (n <= 0) return;
+    count_ += n;
+    for (; n > kRun; n -= kRun) bytes(kBlanks, kRun);
+    bytes(kBlanks, static_cast<std::size_t>(n));
   }
   void decimal(uint32_t magnitude, bool negative) {
     char digits[11];
@@ -107,11 +124,7 @@ class Writer {
     count_ += static_cast<long>(n);
     return n;
   }
-  void draw(uint8_t byte) {
-    out_.filledTo(at_);
-    out_.drawValue(byte);
-    at_ = out_.freeStart();
-  }
+  void draw(uint8_t byte) { at_ = console::draw(out_, at_, byte); }
 
   Output& out_;
   char* at_;
