@@ -35,6 +35,7 @@ inline void fillBytes(char* to, char byte, std::size_t n) {
 }
 
 inline bool equalTexts(const char* a, const char* b) {
+  if (a == b) return true;  // the common case: both names from one table
   while (*a && *a == *b) ++a, ++b;
   return *a == *b;
 }

@@ -157,7 +157,27 @@ void convert(Writer& out, const Piece& c, const Arg& arg) {
   }
 }
 
+// What a print gives: the characters produced, or -1 when a write failed.
+int16_t result(Output& out, long count) {
+  if (!out.endPrint()) return -1;
+  return static_cast<int16_t>(count > std::numeric_limits<int16_t>::max()
+                                  ? std::numeric_limits<int16_t>::max()
+                                  : count);
+}
+
 }  // namespace
+
+int16_t printLiterals(Output& out, const char* text, const Pieces& pieces) {
+  out.beginPrint();
+  Writer writer(out);
+  for (std::size_t i = 0; i < pieces.count(); ++i) {
+    const Piece piece = pieces[i];
+    writer.literal(text, piece);
+    text += piece.bytes() + piece.lineFeeds();
+  }
+  writer.done();
+  return result(out, writer.count());
+}
 
 int16_t printArgs(Output& out, const char* text, const Pieces& pieces, const Arg* args) {
   out.beginPrint();
@@ -173,11 +193,7 @@ int16_t printArgs(Output& out, const char* text, const Pieces& pieces, const Arg
     }
   }
   writer.done();
-  if (!out.endPrint()) return -1;
-  long count = writer.count();
-  return static_cast<int16_t>(count > std::numeric_limits<int16_t>::max()
-                                  ? std::numeric_limits<int16_t>::max()
-                                  : count);
+  return result(out, writer.count());
 }
 
 }  // namespace console

@@ -14,13 +14,19 @@
 namespace console {
 
 int16_t printArgs(Output& out, const char* text, const Pieces& pieces, const Arg* args);
+// A format without conversions, which needs far less of print's work.
+int16_t printLiterals(Output& out, const char* text, const Pieces& pieces);
 
 // The format by reference: it is a constant the compiler keeps whole,
 // never copied for a call.
 template <class... Args>
 int16_t printTo(Output& out, const Format<std::type_identity_t<Args>...>& format, Args... args) {
-  const Arg list[] = {makeArg(args)..., Arg{}};
-  return printArgs(out, format.text(), format.pieces(), list);
+  if constexpr (sizeof...(Args) == 0) {
+    return printLiterals(out, format.text(), format.pieces());
+  } else {
+    const Arg list[] = {makeArg(args)...};
+    return printArgs(out, format.text(), format.pieces(), list);
+  }
 }
 
 }  // namespace console
