@@ -102,7 +102,8 @@ void formatHasTooManyArguments();
 // bits) and the length of its spec in the text (five).
 class Piece {
  public:
-  static constexpr unsigned kMaxBytes = 1023, kMaxLineFeeds = 7, kMaxWidth = 255;
+  static constexpr unsigned kMaxBytes = 1023, kMaxLineFeeds = 7, kMaxWidth = 255,
+                            kMaxSpecLength = 31;
 
   constexpr Piece() = default;
   static constexpr Piece literal(unsigned bytes, unsigned lineFeeds) {
@@ -116,7 +117,7 @@ class Piece {
   constexpr unsigned bytes() const { return code_ >> 3 & kMaxBytes; }
   constexpr unsigned lineFeeds() const { return code_ & kMaxLineFeeds; }
   constexpr unsigned width() const { return code_ >> 5 & kMaxWidth; }
-  constexpr unsigned specLength() const { return code_ & 31u; }
+  constexpr unsigned specLength() const { return code_ & kMaxSpecLength; }
 
   constexpr uint16_t code() const { return code_; }
   static constexpr Piece fromCode(uint16_t code) { return Piece(code); }
@@ -131,6 +132,7 @@ inline constexpr std::size_t kMaxPieces = 16;
 
 void formatHasMoreThan16Pieces_splitTheTextIntoTwoPrints();
 void formatHasFieldWiderThan255();
+void formatHasConversionLongerThan31Characters();
 
 // A print's pieces, stored for its call as a few words of constants.
 class Pieces {
@@ -149,20 +151,20 @@ class Pieces {
 
 consteval Pieces cutFormat(const char* text) {
   Pieces out;
-  auto add = [&](Piece p) { out.add(p); };
   for (const char* p = text; *p;) {
     if (*p == '%') {
       Conversion c = parseConversion(p);
       if (c.kind == PieceKind::Literal) formatHasUnknownConversion();
       if (c.width > Piece::kMaxWidth) formatHasFieldWiderThan255();
-      add(Piece::conversion(c.kind, c.width, static_cast<unsigned>(c.length)));
+      if (c.length > Piece::kMaxSpecLength) formatHasConversionLongerThan31Characters();
+      out.add(Piece::conversion(c.kind, c.width, static_cast<unsigned>(c.length)));
       p += c.length;
       continue;
     }
     unsigned bytes = 0, lineFeeds = 0;
     while (p[bytes] && p[bytes] != '%' && p[bytes] != '\n' && bytes < Piece::kMaxBytes) ++bytes;
     while (p[bytes + lineFeeds] == '\n' && lineFeeds < Piece::kMaxLineFeeds) ++lineFeeds;
-    add(Piece::literal(bytes, lineFeeds));
+    out.add(Piece::literal(bytes, lineFeeds));
     p += bytes + lineFeeds;
   }
   return out;

@@ -42,5 +42,9 @@ void misuse() {
   print("%-65546s", "text");  // would wrap round to 10 in 16 bits
 #elif MISUSE == 15  // accepted
   print("%-255s", "text");
+#elif MISUSE == 16  // refused: ConversionLongerThan31Characters
+  print("%-00000000000000000000000000010s", "text");  // 32 characters
+#elif MISUSE == 17  // accepted
+  print("[%-0000000000000000000000000010s]", "text");  // 31
 #endif
 }
