@@ -14,11 +14,14 @@ inline std::size_t textLength(const char* text) {
 }
 
 // `to` and `from` do not overlap. Fixed-size copies, which the compiler
-// makes moves of: eight bytes a step, the last step overlapping the one
+// makes moves of: sixteen bytes a step, the last step overlapping the one
 // before; shorter texts as two overlapping halves.
 inline void copyBytes(char* to, const char* from, std::size_t n) {
-  if (n >= 8) {
-    for (std::size_t i = 0; i + 8 < n; i += 8) __builtin_memcpy(to + i, from + i, 8);
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) __builtin_memcpy(to + i, from + i, 16);
+    __builtin_memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    __builtin_memcpy(to, from, 8);
     __builtin_memcpy(to + n - 8, from + n - 8, 8);
   } else if (n >= 4) {
     __builtin_memcpy(to, from, 4);

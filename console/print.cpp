@@ -51,21 +51,59 @@ class Writer {
   void done() { out_.filledTo(at_); }
 
   // Bytes that stand as they are: literal text, digits, blanks.
+  std::size_t room() const { return static_cast<std::size_t>(end_ - at_); }
   void bytes(const char* from, std::size_t n) {
-    if (n <= static_cast<std::size_t>(end_ - at_)) {
+    if (n <= room()) {
       copyBytes(at_, from, n);
       at_ += n;
     } else {
       at_ = writeAcross(out_, at_, from, n);
     }
   }
-  // A literal of the format: its bytes, then its line feeds.
+  // A literal of the format: its bytes, then its line feeds. Where the
+  // buffer has room to spare, the line feeds are copied as one fixed run
+  // of them, of which only the first are kept.
   void literal(const char* text, const Piece& piece) {
-    static const char kLineFeeds[] = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
-    static_assert(sizeof kLineFeeds - 1 == 2 * Piece::kMaxLineFeeds);
-    if (piece.bytes()) bytes(text, piece.bytes());
-    if (piece.lineFeeds()) bytes(kLineFeeds, 2 * piece.lineFeeds());
-    count_ += piece.bytes() + piece.lineFeeds();
+    static const char kLineFeeds[16] = {'\r', '\n', '\r', '\n', '\r', '\n', '\r', '\n',
+                                        '\r', '\n', '\r', '\n', '\r', '\n', '\r', '\n'};
+    static_assert(sizeof kLineFeeds >= 2 * Piece::kMaxLineFeeds);
+    const std::size_t n = piece.bytes(), lineFeeds = 2 * piece.lineFeeds();
+    count_ += static_cast<long>(piece.bytes() + piece.lineFeeds());
+    if (n + sizeof kLineFeeds <= room()) {
+      copyBytes(at_, text, n);
+      __builtin_memcpy(at_ + n, kLineFeeds, sizeof kLineFeeds);
+      at_ += n + lineFeeds;
+    } else {
+      bytes(text, n);
+      bytes(kLineFeeds, lineFeeds);
+    }
+  }
+  // A NUL-terminated value left-aligned in a field `width` wide (0: no
+  // field). Where the buffer has room to spare, blanks go in after the
+  // value as one fixed run of them, of which only what the field needs is
+  // kept.
+  void field(const char* value, std::size_t width) {
+    static const char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                     ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                     ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    std::size_t length;
+    if (!asTheyAre_) {
+      length = drawnText(value);
+    } else if (std::size_t n = runBeforeLineFeed(value); value[n] != '\0') {
+      length = text(value);  // a line feed inside: the general way
+    } else if (width <= sizeof kBlanks && n + sizeof kBlanks <= room()) {
+      copyBytes(at_, value, n);
+      __builtin_memcpy(at_ + n, kBlanks, sizeof kBlanks);
+      const std::size_t shown = n < width ? width : n;
+      at_ += shown;
+      count_ += static_cast<long>(shown);
+      return;
+    } else {
+      bytes(value, n);
+      count_ += static_cast<long>(n);
+      length = n;
+    }
+    blanks(static_cast<long>(width) - static_cast<long>(length));
   }
   // A NUL-terminated value; gives its length.
   std::size_t text(const char* value) {
@@ -104,12 +142,30 @@ class Writer {
     bytes(kBlanks, static_cast<std::size_t>(n));
   }
   void decimal(uint32_t magnitude, bool negative) {
+    // Two digits a step, from a table of "00" to "99".
+    static constexpr auto kPairs = [] {
+      struct {
+        char digits[200];
+      } pairs{};
+      for (int i = 0; i < 100; ++i) {
+        pairs.digits[2 * i] = static_cast<char>('0' + i / 10);
+        pairs.digits[2 * i + 1] = static_cast<char>('0' + i % 10);
+      }
+      return pairs;
+    }();
     char digits[11];
     char* start = digits + sizeof digits;
-    do {
-      *--start = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
+    while (magnitude >= 100) {
+      start -= 2;
+      copyBytes(start, kPairs.digits + 2 * (magnitude % 100), 2);
+      magnitude /= 100;
+    }
+    if (magnitude >= 10) {
+      start -= 2;
+      copyBytes(start, kPairs.digits + 2 * magnitude, 2);
+    } else {
+      *--start = static_cast<char>('0' + magnitude);
+    }
     if (negative) *--start = '-';
     auto n = static_cast<std::size_t>(digits + sizeof digits - start);
     count_ += static_cast<long>(n);
@@ -135,11 +191,9 @@ class Writer {
 
 void convert(Writer& out, const Piece& c, const Arg& arg) {
   switch (c.kind()) {
-    case PieceKind::Text: {
-      std::size_t length = out.text(arg.text ? arg.text : "(null)");
-      out.blanks(static_cast<long>(c.width()) - static_cast<long>(length));
+    case PieceKind::Text:
+      out.field(arg.text ? arg.text : "(null)", c.width());
       break;
-    }
     case PieceKind::Signed:
     case PieceKind::Long: {
       bool negative = arg.number < 0;
@@ -170,7 +224,10 @@ int16_t result(Output& out, long count) {
 int16_t printLiterals(Output& out, const char* text, const Pieces& pieces) {
   out.beginPrint();
   Writer writer(out);
-  for (std::size_t i = 0; i < pieces.count(); ++i) {
+  // The count in a local: a byte stored through a char pointer could be
+  // any memory, so a member would be read again after each.
+  const std::size_t count = pieces.count();
+  for (std::size_t i = 0; i < count; ++i) {
     const Piece piece = pieces[i];
     writer.literal(text, piece);
     text += piece.bytes() + piece.lineFeeds();
@@ -182,7 +239,8 @@ int16_t printLiterals(Output& out, const char* text, const Pieces& pieces) {
 int16_t printArgs(Output& out, const char* text, const Pieces& pieces, const Arg* args) {
   out.beginPrint();
   Writer writer(out);
-  for (std::size_t i = 0; i < pieces.count(); ++i) {
+  const std::size_t count = pieces.count();
+  for (std::size_t i = 0; i < count; ++i) {
     const Piece piece = pieces[i];
     if (piece.kind() == PieceKind::Literal) {
       writer.literal(text, piece);

@@ -85,6 +85,18 @@ const PrintCase kPrints[] = {
     {"more line feeds in a row than one piece holds",
      [](Output& o) { return printTo(o, "\n\n\n\n\n\n\n\n\nx\n"); },
      "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nx\r\n", 11},
+    {"a field wider than one run of blanks",
+     [](Output& o) { return printTo(o, "[%-40s]", "ab"); }, "[ab" + std::string(38, ' ') + "]",
+     42},
+    {"a field of exactly one run of blanks",
+     [](Output& o) { return printTo(o, "[%-32s]", "ab"); }, "[ab" + std::string(30, ' ') + "]",
+     34},
+    {"a long text in no field",
+     [](Output& o) { return printTo(o, "<%s>", "0123456789012345678901234567890123456789"); },
+     "<0123456789012345678901234567890123456789>", 42},
+    {"a long literal",
+     [](Output& o) { return printTo(o, "0123456789012345678901234567890123456789\n"); },
+     "0123456789012345678901234567890123456789\r\n", 41},
     {"text, conversions and line feeds in turn",
      [](Output& o) { return printTo(o, "\n%d\n\n%s.%u\n", int16_t{-5}, "ab", uint16_t{7}); },
      "\r\n-5\r\n\r\nab.7\r\n", 10},
@@ -96,6 +108,23 @@ TEST(Print, ConversionsWriteTheirBytes) {
     Output out(pipe.writeEnd(), true);
     EXPECT_EQ(c.print(out), c.count) << c.name;
     EXPECT_EQ(pipe.arrived(), c.bytes) << c.name;
+  }
+}
+
+// Near the end of the buffer each print takes its slower way, byte by
+// byte across the edge: the bytes must be the same at every fill level.
+TEST(Print, ConversionsWriteTheirBytesAtEveryFillLevel) {
+  for (const PrintCase& c : kPrints) {
+    for (std::size_t fill = Output::kBufferSize - 64; fill <= Output::kBufferSize; ++fill) {
+      Pipe pipe;
+      const std::string filler(fill, 'f');
+      {
+        Output out(pipe.writeEnd(), false);
+        printTo(out, "%s", filler.c_str());
+        EXPECT_EQ(c.print(out), c.count) << c.name << " after " << fill;
+      }
+      EXPECT_EQ(pipe.arrived(), filler + c.bytes) << c.name << " after " << fill;
+    }
   }
 }
 
