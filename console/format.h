@@ -139,13 +139,22 @@ class Pieces {
  public:
   constexpr std::size_t count() const { return count_; }
   constexpr Piece operator[](std::size_t i) const { return Piece::fromCode(codes_[i]); }
+  // What the literals write, their line feeds as CR LF, and the characters
+  // they count for, a line feed once.
+  constexpr std::size_t literalBytes() const { return literalBytes_; }
+  constexpr std::size_t literalCount() const { return literalCount_; }
   constexpr void add(Piece piece) {
     if (count_ == kMaxPieces) formatHasMoreThan16Pieces_splitTheTextIntoTwoPrints();
     codes_[count_++] = piece.code();
+    if (piece.kind() == PieceKind::Literal) {
+      literalBytes_ = static_cast<uint16_t>(literalBytes_ + piece.bytes() + 2 * piece.lineFeeds());
+      literalCount_ = static_cast<uint16_t>(literalCount_ + piece.bytes() + piece.lineFeeds());
+    }
   }
 
  private:
   uint16_t codes_[kMaxPieces] = {};
+  uint16_t literalBytes_ = 0, literalCount_ = 0;
   uint8_t count_ = 0;
 };
 

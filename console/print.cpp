@@ -60,22 +60,17 @@ class Writer {
       at_ = writeAcross(out_, at_, from, n);
     }
   }
-  // A literal of the format: its bytes, then its line feeds. Where the
-  // buffer has room to spare, the line feeds are copied as one fixed run
-  // of them, of which only the first are kept.
+  // A literal of the format: its bytes, then its line feeds.
   void literal(const char* text, const Piece& piece) {
-    static const char kLineFeeds[16] = {'\r', '\n', '\r', '\n', '\r', '\n', '\r', '\n',
-                                        '\r', '\n', '\r', '\n', '\r', '\n', '\r', '\n'};
-    static_assert(sizeof kLineFeeds >= 2 * Piece::kMaxLineFeeds);
     const std::size_t n = piece.bytes(), lineFeeds = 2 * piece.lineFeeds();
     count_ += static_cast<long>(piece.bytes() + piece.lineFeeds());
-    if (n + sizeof kLineFeeds <= room()) {
+    if (n + sizeof kLineFeedRun <= room()) {
       copyBytes(at_, text, n);
-      __builtin_memcpy(at_ + n, kLineFeeds, sizeof kLineFeeds);
+      __builtin_memcpy(at_ + n, kLineFeedRun, sizeof kLineFeedRun);
       at_ += n + lineFeeds;
     } else {
       bytes(text, n);
-      bytes(kLineFeeds, lineFeeds);
+      bytes(kLineFeedRun, lineFeeds);
     }
   }
   // A NUL-terminated value left-aligned in a field `width` wide (0: no
@@ -221,11 +216,8 @@ int16_t result(Output& out, long count) {
 
 }  // namespace
 
-int16_t printLiterals(Output& out, const char* text, const Pieces& pieces) {
-  out.beginPrint();
+int16_t printLiteralsAcross(Output& out, const char* text, const Pieces& pieces) {
   Writer writer(out);
-  // The count in a local: a byte stored through a char pointer could be
-  // any memory, so a member would be read again after each.
   const std::size_t count = pieces.count();
   for (std::size_t i = 0; i < count; ++i) {
     const Piece piece = pieces[i];

@@ -8,14 +8,43 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "bytes.h"
 #include "format.h"
 #include "output.h"
 
 namespace console {
 
 int16_t printArgs(Output& out, const char* text, const Pieces& pieces, const Arg* args);
-// A format without conversions, which needs far less of print's work.
-int16_t printLiterals(Output& out, const char* text, const Pieces& pieces);
+
+// The line feeds a literal can end with, as CR LF, and more: where the
+// buffer has room to spare a fixed run of them is copied, of which only
+// the first are kept.
+inline constexpr char kLineFeedRun[16] = {'\r', '\n', '\r', '\n', '\r', '\n', '\r', '\n',
+                                          '\r', '\n', '\r', '\n', '\r', '\n', '\r', '\n'};
+static_assert(sizeof kLineFeedRun >= 2 * Piece::kMaxLineFeeds);
+static_assert(kMaxPieces * (Piece::kMaxBytes + Piece::kMaxLineFeeds) <= INT16_MAX);
+
+// A format without conversions, once its print has begun, where it may
+// meet the end of the buffer.
+int16_t printLiteralsAcross(Output& out, const char* text, const Pieces& pieces);
+
+// A format without conversions: short enough to be made at each call, so
+// that the compiler fills in the format's pieces.
+inline int16_t printLiterals(Output& out, const char* text, const Pieces& pieces) {
+  out.beginPrint();
+  char* at = out.freeStart();
+  if (pieces.literalBytes() + sizeof kLineFeedRun > static_cast<std::size_t>(out.bufferEnd() - at))
+    return printLiteralsAcross(out, text, pieces);
+  for (std::size_t i = 0, count = pieces.count(); i < count; ++i) {
+    const Piece piece = pieces[i];
+    copyBytes(at, text, piece.bytes());
+    __builtin_memcpy(at + piece.bytes(), kLineFeedRun, sizeof kLineFeedRun);
+    at += piece.bytes() + 2 * piece.lineFeeds();
+    text += piece.bytes() + piece.lineFeeds();
+  }
+  out.filledTo(at);
+  return out.endPrint() ? static_cast<int16_t>(pieces.literalCount()) : int16_t{-1};
+}
 
 // The format by reference: it is a constant the compiler keeps whole,
 // never copied for a call.
