@@ -11,18 +11,10 @@
 #include "bytes.h"
 #include "format.h"
 #include "output.h"
+#include "print_writer.h"
 
 namespace console {
 
-int16_t printArgs(Output& out, const char* text, const Pieces& pieces, const Arg* args);
-
-// The line feeds a literal can end with, as CR LF, and more: where the
-// buffer has room to spare a fixed run of them is copied, of which only
-// the first are kept.
-inline constexpr char kLineFeedRun[16] = {'\r', '\n', '\r', '\n', '\r', '\n', '\r', '\n',
-                                          '\r', '\n', '\r', '\n', '\r', '\n', '\r', '\n'};
-static_assert(sizeof kLineFeedRun >= 2 * Piece::kMaxLineFeeds);
-static_assert(kMaxPieces * (Piece::kMaxBytes + Piece::kMaxLineFeeds) <= INT16_MAX);
 
 // A format without conversions, once its print has begun, where it may
 // meet the end of the buffer.
@@ -46,10 +38,25 @@ inline int16_t printLiterals(Output& out, const char* text, const Pieces& pieces
   return out.endPrint() ? static_cast<int16_t>(pieces.literalCount()) : int16_t{-1};
 }
 
+// A format with conversions. Inline, with the loop over the pieces
+// unrolled: for a format written at the call, the compiler knows its
+// pieces and makes straight code for just those.
+[[gnu::always_inline]] inline int16_t printArgs(Output& out, const char* text,
+                                               const Pieces& pieces, const Arg* args) {
+  out.beginPrint();
+  Writer writer(out);
+#pragma GCC unroll 16
+  for (std::size_t i = 0; i < pieces.count(); ++i) printPiece(writer, text, pieces[i], args);
+  writer.done();
+  return printResult(out, writer.count());
+}
+
 // The format by reference: it is a constant the compiler keeps whole,
 // never copied for a call.
 template <class... Args>
-int16_t printTo(Output& out, const Format<std::type_identity_t<Args>...>& format, Args... args) {
+[[gnu::always_inline]] inline int16_t printTo(Output& out,
+                                              const Format<std::type_identity_t<Args>...>& format,
+                                              Args... args) {
   if constexpr (sizeof...(Args) == 0) {
     return printLiterals(out, format.text(), format.pieces());
   } else {
@@ -61,6 +68,7 @@ int16_t printTo(Output& out, const Format<std::type_identity_t<Args>...>& format
 }  // namespace console
 
 template <class... Args>
-int16_t print(const console::Format<std::type_identity_t<Args>...>& format, Args... args) {
+[[gnu::always_inline]] inline int16_t print(
+    const console::Format<std::type_identity_t<Args>...>& format, Args... args) {
   return console::printTo<Args...>(console::standardOutput(), format, args...);
 }
