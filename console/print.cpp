@@ -18,7 +18,7 @@ char* draw(Output& out, char* at, uint8_t byte) {
 }
 
 int16_t printLiteralsAcross(Output& out, const char* text, const Pieces& pieces) {
-  Writer writer(out);
+  PrintWriter writer(out);
   const std::size_t count = pieces.count();
   for (std::size_t i = 0; i < count; ++i) {
     const Piece piece = pieces[i];

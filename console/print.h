@@ -15,7 +15,6 @@
 
 namespace console {
 
-
 // A format without conversions, once its print has begun, where it may
 // meet the end of the buffer.
 int16_t printLiteralsAcross(Output& out, const char* text, const Pieces& pieces);
@@ -40,19 +39,20 @@ inline int16_t printLiterals(Output& out, const char* text, const Pieces& pieces
 
 // A format with conversions. Inline, with the loop over the pieces
 // unrolled: for a format written at the call, the compiler knows its
-// pieces and makes straight code for just those.
+// pieces and makes straight code for just those. (A format made elsewhere
+// and passed in would keep all sixteen copies of the loop's body.)
 [[gnu::always_inline]] inline int16_t printArgs(Output& out, const char* text,
                                                const Pieces& pieces, const Arg* args) {
   out.beginPrint();
-  Writer writer(out);
+  PrintWriter writer(out);
 #pragma GCC unroll 16
   for (std::size_t i = 0; i < pieces.count(); ++i) printPiece(writer, text, pieces[i], args);
   writer.done();
   return printResult(out, writer.count());
 }
 
-// The format by reference: it is a constant the compiler keeps whole,
-// never copied for a call.
+// The format by reference, and every step inline: the format written at
+// the call is a constant there, which the compiler uses whole.
 template <class... Args>
 [[gnu::always_inline]] inline int16_t printTo(Output& out,
                                               const Format<std::type_identity_t<Args>...>& format,

@@ -44,12 +44,12 @@ inline std::size_t runBeforeLineFeed(const char* text) {
 // own, held apart from the output so the compiler keeps it in a register:
 // a byte stored through a char pointer could be any member of the output.
 // Counts the characters produced, a line feed once.
-class Writer {
+class PrintWriter {
  public:
-  explicit Writer(Output& out)
+  explicit PrintWriter(Output& out)
       : out_(out), at_(out.freeStart()), end_(out.bufferEnd()), asTheyAre_(out.valuesAsTheyAre()) {}
-  Writer(const Writer&) = delete;
-  Writer& operator=(const Writer&) = delete;
+  PrintWriter(const PrintWriter&) = delete;
+  PrintWriter& operator=(const PrintWriter&) = delete;
   void done() { out_.filledTo(at_); }
 
   // Bytes that stand as they are: literal text, digits, blanks.
@@ -186,7 +186,7 @@ class Writer {
   long count_ = 0;
 };
 
-inline void convert(Writer& out, const Piece& c, const Arg& arg) {
+inline void convert(PrintWriter& out, const Piece& c, const Arg& arg) {
   switch (c.kind()) {
     case PieceKind::Text:
       out.field(arg.text ? arg.text : "(null)", c.width());
@@ -217,7 +217,7 @@ inline int16_t printResult(Output& out, long count) {
 }
 
 // One piece of a format; gives the text and arguments past it.
-inline void printPiece(Writer& writer, const char*& text, const Piece piece, const Arg*& args) {
+inline void printPiece(PrintWriter& writer, const char*& text, const Piece piece, const Arg*& args) {
   if (piece.kind() == PieceKind::Literal) {
     writer.literal(text, piece);
     text += piece.bytes() + piece.lineFeeds();
