@@ -106,7 +106,7 @@ struct sigaction actionOf(void (*handler)(int)) {
 
 // Catches `sig` unless it is ignored, as a job started in the background
 // has SIGINT and SIGQUIT ignored: that choice is the parent's and is kept.
-void catchSignal(int sig, const struct sigaction& action) {
+[[gnu::always_inline]] inline void catchSignal(int sig, const struct sigaction& action) {
   installing = sig;
   bool installed = sigaction(sig, &action, &previous[sig]) == 0;
   installing = 0;

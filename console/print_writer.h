@@ -217,7 +217,8 @@ inline int16_t printResult(Output& out, long count) {
 }
 
 // One piece of a format; gives the text and arguments past it.
-inline void printPiece(PrintWriter& writer, const char*& text, const Piece piece, const Arg*& args) {
+[[gnu::always_inline]] inline void printPiece(PrintWriter& writer, const char*& text,
+                                              const Piece piece, const Arg*& args) {
   if (piece.kind() == PieceKind::Literal) {
     writer.literal(text, piece);
     text += piece.bytes() + piece.lineFeeds();
