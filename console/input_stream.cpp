@@ -8,11 +8,6 @@ constexpr uint8_t kCarriageReturn = 13;
 
 }  // namespace
 
-int InputStream::get() {
-  if (position_ == length_ && !refill()) return kEnd;
-  return buffer_[position_++];
-}
-
 void InputStream::unget(int c) {
   if (c != kEnd && position_ > 0) --position_;
 }

@@ -17,7 +17,10 @@ class InputStream {
   explicit InputStream(ByteSource& source) : source_(source) {}
 
   // The next character, 0..255, or kEnd.
-  int get();
+  int get() {
+    if (position_ == length_ && !refill()) return kEnd;
+    return buffer_[position_++];
+  }
   // Gives back the character the last get() returned; at most one.
   void unget(int c);
 
