@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -82,6 +83,16 @@ bool drain(int& fd, std::string& into) {
 
 }  // namespace
 
+// The clock library keeps its state in shared memory named for the
+// process, and removes it when the process exits; a child that a signal
+// ends leaves it behind, where a later process given the same number
+// would find it. Removed once the child is reaped.
+void forgetClockState(pid_t pid) {
+  const std::string id = std::to_string(pid);
+  std::remove(("/dev/shm/faketime_shm_" + id).c_str());
+  std::remove(("/dev/shm/sem.faketime_sem_" + id).c_str());
+}
+
 RunResult run(const Run& how) {
   int in[2], out[2], err[2];
   if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) std::abort();
@@ -150,6 +161,7 @@ RunResult run(const Run& how) {
   for (int fd : {toChild, fromOut, fromErr})
     if (fd >= 0) close(fd);
   waitpid(pid, &result.status, 0);
+  forgetClockState(pid);
   return result;
 }
 

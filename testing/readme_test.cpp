@@ -71,7 +71,10 @@ TEST(ReadmeExamples, AreTheScreensOfTheStatedInput) {
     ASSERT_TRUE(tmux.waitForText(e.shownLast)) << e.name << ":\n" << tmux.screen();
     std::string screen = tmux.tmux({"capture-pane", "-p", "-N", "-S", "-", "-t", "0"});
     EXPECT_EQ(withoutTrailingBlankLines(screen), withoutTrailingBlankLines(example)) << e.name;
+    // Ended by its own way out, not by the end of the session, so that
+    // nothing it started is left behind.
     tmux.sendKeys({"Escape"});
+    EXPECT_TRUE(run.ended()) << e.name;
   }
 }
 

@@ -15,11 +15,21 @@ std::string launchLine(const TempDir& dir, const std::string& command, const std
          "; exec sleep 60";
 }
 
+// The environment is the program's alone, given on its line: a library
+// preloaded into the shell as well would stay loaded in what the shell
+// execs at the end, and be ended with the session.
+std::string withEnvironment(const std::vector<std::string>& env, const std::string& command) {
+  if (env.empty()) return command;
+  std::string line = "env";
+  for (const std::string& variable : env) line += " '" + variable + "'";
+  return line + " " + command;
+}
+
 }  // namespace
 
 ShellRun::ShellRun(const std::string& command, const std::vector<std::string>& env,
                    const std::string& first)
-    : tmux_(launchLine(dir_, command, first), env) {}
+    : tmux_(launchLine(dir_, withEnvironment(env, command), first)) {}
 
 bool ShellRun::ended(double seconds) { return waitForFile(dir_.file("status"), seconds); }
 
