@@ -9,7 +9,7 @@
 
 namespace console {
 
-enum class ArgKind : uint8_t { None, Text, Signed16, Unsigned16, Signed32, Char8 };
+enum class ArgKind : uint8_t { Text, Signed16, Unsigned16, Signed32, Char8 };
 
 template <class>
 inline constexpr bool kUnsupportedArgument = false;
