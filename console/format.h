@@ -99,25 +99,25 @@ void formatHasTooManyArguments();
 // handful of constants stored for the call: the kind in the top three
 // bits; for a literal, its bytes in the text (ten bits) and the line feeds
 // that follow them (three); for a conversion, the width of "%-Ns" (eight
-// bits) and the length of its spec in the text (five).
+// bits) and its length in the text (five).
 class Piece {
  public:
   static constexpr unsigned kMaxBytes = 1023, kMaxLineFeeds = 7, kMaxWidth = 255,
-                            kMaxSpecLength = 31;
+                            kMaxConversionLength = 31;
 
   constexpr Piece() = default;
   static constexpr Piece literal(unsigned bytes, unsigned lineFeeds) {
     return Piece(static_cast<uint16_t>(bytes << 3 | lineFeeds));
   }
-  static constexpr Piece conversion(PieceKind kind, unsigned width, unsigned specLength) {
-    return Piece(static_cast<uint16_t>(static_cast<unsigned>(kind) << 13 | width << 5 | specLength));
+  static constexpr Piece conversion(PieceKind kind, unsigned width, unsigned length) {
+    return Piece(static_cast<uint16_t>(static_cast<unsigned>(kind) << 13 | width << 5 | length));
   }
 
   constexpr PieceKind kind() const { return static_cast<PieceKind>(code_ >> 13); }
   constexpr unsigned bytes() const { return code_ >> 3 & kMaxBytes; }
   constexpr unsigned lineFeeds() const { return code_ & kMaxLineFeeds; }
   constexpr unsigned width() const { return code_ >> 5 & kMaxWidth; }
-  constexpr unsigned specLength() const { return code_ & kMaxSpecLength; }
+  constexpr unsigned conversionLength() const { return code_ & kMaxConversionLength; }
 
   constexpr uint16_t code() const { return code_; }
   static constexpr Piece fromCode(uint16_t code) { return Piece(code); }
@@ -165,7 +165,7 @@ consteval Pieces cutFormat(const char* text) {
       Conversion c = parseConversion(p);
       if (c.kind == PieceKind::Literal) formatHasUnknownConversion();
       if (c.width > Piece::kMaxWidth) formatHasFieldWiderThan255();
-      if (c.length > Piece::kMaxSpecLength) formatHasConversionLongerThan31Characters();
+      if (c.length > Piece::kMaxConversionLength) formatHasConversionLongerThan31Characters();
       out.add(Piece::conversion(c.kind, c.width, static_cast<unsigned>(c.length)));
       p += c.length;
       continue;

@@ -28,9 +28,7 @@ inline int16_t printLiterals(Output& out, const char* text, const Pieces& pieces
     return printLiteralsAcross(out, text, pieces);
   for (std::size_t i = 0, count = pieces.count(); i < count; ++i) {
     const Piece piece = pieces[i];
-    copyBytes(at, text, piece.bytes());
-    __builtin_memcpy(at + piece.bytes(), kLineFeedRun, sizeof kLineFeedRun);
-    at += piece.bytes() + 2 * piece.lineFeeds();
+    at = copyLiteral(at, text, piece);
     text += piece.bytes() + piece.lineFeeds();
   }
   out.filledTo(at);

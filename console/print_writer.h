@@ -17,6 +17,18 @@ namespace console {
 inline constexpr char kLineFeedRun[16] = {'\r', '\n', '\r', '\n', '\r', '\n', '\r', '\n',
                                           '\r', '\n', '\r', '\n', '\r', '\n', '\r', '\n'};
 static_assert(sizeof kLineFeedRun >= 2 * Piece::kMaxLineFeeds);
+// Blanks for a field, likewise copied as a fixed run where there is room.
+inline constexpr char kBlankRun[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                       ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                       ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
+// A literal copied to `at`, which has room for its bytes and a line-feed
+// run more; gives where it ends.
+inline char* copyLiteral(char* at, const char* text, const Piece piece) {
+  copyBytes(at, text, piece.bytes());
+  __builtin_memcpy(at + piece.bytes(), kLineFeedRun, sizeof kLineFeedRun);
+  return at + piece.bytes() + 2 * piece.lineFeeds();
+}
 static_assert(kMaxPieces * (Piece::kMaxBytes + Piece::kMaxLineFeeds) <= INT16_MAX);
 
 // The ways out of the buffer a print fills, apart from its fast path so
@@ -64,15 +76,12 @@ class PrintWriter {
   }
   // A literal of the format: its bytes, then its line feeds.
   void literal(const char* text, const Piece& piece) {
-    const std::size_t n = piece.bytes(), lineFeeds = 2 * piece.lineFeeds();
     count_ += static_cast<long>(piece.bytes() + piece.lineFeeds());
-    if (n + sizeof kLineFeedRun <= room()) {
-      copyBytes(at_, text, n);
-      __builtin_memcpy(at_ + n, kLineFeedRun, sizeof kLineFeedRun);
-      at_ += n + lineFeeds;
+    if (piece.bytes() + sizeof kLineFeedRun <= room()) {
+      at_ = copyLiteral(at_, text, piece);
     } else {
-      bytes(text, n);
-      bytes(kLineFeedRun, lineFeeds);
+      bytes(text, piece.bytes());
+      bytes(kLineFeedRun, 2 * piece.lineFeeds());
     }
   }
   // A NUL-terminated value left-aligned in a field `width` wide (0: no
@@ -80,17 +89,14 @@ class PrintWriter {
   // value as one fixed run of them, of which only what the field needs is
   // kept.
   void field(const char* value, std::size_t width) {
-    static const char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                     ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                     ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     std::size_t length;
     if (!asTheyAre_) {
       length = drawnText(value);
     } else if (std::size_t n = runBeforeLineFeed(value); value[n] != '\0') {
       length = text(value);  // a line feed inside: the general way
-    } else if (width <= sizeof kBlanks && n + sizeof kBlanks <= room()) {
+    } else if (width <= sizeof kBlankRun && n + sizeof kBlankRun <= room()) {
       copyBytes(at_, value, n);
-      __builtin_memcpy(at_ + n, kBlanks, sizeof kBlanks);
+      __builtin_memcpy(at_ + n, kBlankRun, sizeof kBlankRun);
       const std::size_t shown = n < width ? width : n;
       at_ += shown;
       count_ += static_cast<long>(shown);
@@ -131,12 +137,11 @@ class PrintWriter {
     }
   }
   void blanks(long n) {
-    static const char kBlanks[] = "                                ";
-    constexpr long kRun = sizeof kBlanks - 1;
+    constexpr long kRun = sizeof kBlankRun;
     if (n <= 0) return;
     count_ += n;
-    for (; n > kRun; n -= kRun) bytes(kBlanks, kRun);
-    bytes(kBlanks, static_cast<std::size_t>(n));
+    for (; n > kRun; n -= kRun) bytes(kBlankRun, kRun);
+    bytes(kBlankRun, static_cast<std::size_t>(n));
   }
   void decimal(uint32_t magnitude, bool negative) {
     // Two digits a step, from a table of "00" to "99".
@@ -224,7 +229,7 @@ inline int16_t printResult(Output& out, long count) {
     text += piece.bytes() + piece.lineFeeds();
   } else {
     convert(writer, piece, *args++);
-    text += piece.specLength();
+    text += piece.conversionLength();
   }
 }
 
