@@ -20,4 +20,11 @@ CellBytes cellFor(uint8_t code, bool utf8);
 // Whether `code` goes to a terminal as it stands.
 inline bool showsAsItIs(uint8_t code) { return code >= 32 && code < 127; }
 
+// Whether a byte sent as it stands would change the terminal's state or
+// make it answer: ESC and the C1 controls start control sequences, ENQ
+// asks for an answerback, SO and SI switch the character set.
+inline bool drivesTheTerminal(uint8_t code) {
+  return code == 5 || code == 14 || code == 15 || code == 27 || (code >= 128 && code < 160);
+}
+
 }  // namespace console

@@ -85,15 +85,13 @@ void onStop(int sig) {
   sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
   raise(SIGTSTP);  // stopped here until continued
   sigaction(SIGTSTP, &ours, nullptr);
-  terminal().resume();
+  terminal().continued();
   errno = savedErrno;
 }
 
+// The read under way is cut short, and takes the terminal again.
 void onContinue(int sig) {
-  if (!takes(sig)) return;
-  int savedErrno = errno;
-  terminal().resume();
-  errno = savedErrno;
+  if (takes(sig)) terminal().continued();
 }
 
 // Runs with every other signal blocked: one handler at a time.

@@ -42,7 +42,8 @@ TEST(Getche, EchoesOnTheTerminalAndNeverOnStandardOutput) {
   for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) printed.append(buf, static_cast<size_t>(n));
   close(out[0]);
   EXPECT_EQ(printed, "65 27 13") << "standard output has the print only";
-  EXPECT_EQ(screen, "A\xe2\x90\x9b\r") << "A, a picture of ESC, and Enter's return to column one";
+  EXPECT_EQ(screen, "\x1b[?1h\x1b=A\xe2\x90\x9b\r\x1b[?1l\x1b>")
+      << "A, a picture of ESC, and Enter's return to column one, inside keypad-transmit mode";
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(KeyboardOnATerminal, KeyModeLastsUntilTheTerminalGoesAndIsThenUndone) {
     EXPECT_EQ(pty.settings(), before) << "nothing changes before the first read";
     pty.type("k");
     EXPECT_EQ(keys.next(), 'k');
-    pty.readScreen(20);  // typed before key mode, the k may have been echoed
+    pty.readUntilNow();  // typed before key mode, the k may have been echoed
     termios mode{};
     tcgetattr(pty.slave(), &mode);
     EXPECT_FALSE(mode.c_lflag & ICANON) << "no line buffering";
@@ -108,7 +108,7 @@ TEST_F(KeyboardOnATerminal, KeyModeLastsUntilTheTerminalGoesAndIsThenUndone) {
     EXPECT_EQ(keys.next(), 27) << "a lone ESC, after the wait";
     pty.type("\r\x03");
     EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{13, 3}));
-    EXPECT_EQ(pty.readScreen(20), "") << "no echo reached the terminal";
+    EXPECT_EQ(pty.readUntilNow(), "") << "no echo reached the terminal";
   }
   EXPECT_EQ(pty.settings(), before);
 }

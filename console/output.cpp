@@ -57,7 +57,13 @@ void Output::askTerminal() {
 }
 
 void Output::drawValue(uint8_t byte) {
-  if (showsAsItIs(byte)) return append(static_cast<char>(byte));
+  if (byte == '\n') {
+    append('\r');
+    return append('\n');
+  }
+  // Control codes are handed on as they are, but those that would drive
+  // the terminal; bytes from 128 on are drawn as the Latin-1 they stand for.
+  if (byte < 128 && !drivesTheTerminal(byte)) return append(static_cast<char>(byte));
   CellBytes cell = cellFor(byte, values_ == Values::DrawnUtf8);
   for (char c : cell.view()) append(c);
 }

@@ -48,10 +48,10 @@ class Output {
   // run holds the rest.
   void writeAcross(const char* text, std::size_t length);
   // Whether the bytes of a value (a %s or %c argument) are written as they
-  // stand. On a terminal they are not: each is drawn in one cell, so no
-  // value can drive the terminal.
+  // stand. On a terminal they are not quite: a byte that would drive the
+  // terminal is drawn in one cell instead, and 128..255 as Latin-1.
   bool valuesAsTheyAre() const { return values_ == Values::AsTheyAre; }
-  // One byte of a value, drawn in its cell.
+  // One byte of a value, as a terminal is to get it.
   void drawValue(uint8_t byte);
   // Ends one print: on a terminal its text goes out now. False when a
   // write failed since the print began.

@@ -196,7 +196,7 @@ TEST(NoControllingTerminal, TheTerminalOnTheStandardDescriptorsIsTheScreen) {
   screen += pty.readUntil("(Dec: 16706)");
   int status = suite::statusOf(pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(screen.rfind("\x1b[H\x1b[2J", 0), 0u) << "cleared first:\n" << screen;
+  EXPECT_EQ(screen.rfind("\x1b[?1h\x1b=\x1b[H\x1b[2J", 0), 0u) << "cleared first:\n" << screen;
   EXPECT_NE(screen.find(" Enter 1. character to be packed: A"), std::string::npos) << screen;
   EXPECT_NE(screen.find(" Enter 2. character to be packed: B"), std::string::npos) << screen;
   EXPECT_EQ(pty.settings(), before);
@@ -223,7 +223,7 @@ TEST(ScriptedRun, LeavesTheTerminalItWasStartedFromAlone) {
   close(in[1]);
   int status = suite::statusOf(pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(pty.readScreen(100), "");
+  EXPECT_EQ(pty.readUntilNow(), "");
 }
 
 }  // namespace

@@ -54,6 +54,13 @@ void Screen::clear() {
 }
 
 void Screen::echo(uint8_t code) {
+  // After text that ended in the last column the cursor belongs at the
+  // start of the next row, where the terminal has not put it yet: a code
+  // that moves the cursor moves it from there.
+  if ((code == 8 || code == 10 || code == 13) && wrapDue()) {
+    write("\r\n");
+    column_ = 0;
+  }
   write(echoBytes(code, utf8_, dumb_).view());
   switch (code) {
     case 7:
@@ -64,7 +71,7 @@ void Screen::echo(uint8_t code) {
   advance('x');  // one cell, whatever was drawn in it
   // In the last column the terminal holds the cursor back; the cursor
   // belongs at the start of the next row.
-  if (width() > 0 && column_ >= width()) {
+  if (wrapDue()) {
     write("\r\n");
     column_ = 0;
   }
@@ -84,7 +91,7 @@ void Screen::advance(uint8_t byte) {
   } else if (byte == '\t') {
     column_ = (column_ / 8 + 1) * 8;
     if (w > 0 && column_ >= w) column_ = w - 1;
-  } else if (byte >= 32 && !(utf8_ && (byte & 0xC0) == 0x80)) {
+  } else if (byte >= 32 && byte != 127 && !(utf8_ && (byte & 0xC0) == 0x80)) {
     // One cell: a character, or the first byte of a UTF-8 one.
     if (w > 0 && column_ >= w) column_ = 0;  // the wrap that was due
     ++column_;

@@ -29,6 +29,8 @@ class Screen {
   static constexpr int kUnknown = -1;
   void write(std::string_view bytes);
   int width();
+  // The cursor stands past the last column, its wrap to the next row due.
+  bool wrapDue() { return width() > 0 && column_ >= width(); }
   void advance(uint8_t byte);
 
   int fd_;

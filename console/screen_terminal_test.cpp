@@ -22,9 +22,12 @@ std::string unpackOnATerminal(const std::string& entry, const std::string& local
   return screen + pty.readScreen(100);
 }
 
-// A value printed to a terminal is drawn in one cell, never obeyed; the
-// format's own text is sent as it is.
-TEST(PrintedValuesOnATerminal, AreDrawnNeverObeyed) {
+// A value printed to a terminal is handed on as it is, a line feed as
+// CR LF; only a byte that would drive the terminal (start a control
+// sequence, make it answer, switch its character set) is drawn in one
+// cell instead, and 128..255 as the Latin-1 it stands for.
+TEST(PrintedValuesOnATerminal, AreHandedOnButForWhatWouldDriveTheTerminal) {
+  const std::string nul(1, '\0');
   struct Row {
     const char* entry;
     const char* locale;
@@ -32,12 +35,18 @@ TEST(PrintedValuesOnATerminal, AreDrawnNeverObeyed) {
   } rows[] = {
       {"7011", "C.UTF-8", "\xe2\x90\x9b", "c"},  // ESC, as its picture
       {"7011", "C", "?", "c"},
-      {"3140", "C.UTF-8", "\xe2\x90\x8c", "D"},  // form feed
+      {"1797", "C.UTF-8", "\a", "\xe2\x90\x85"},  // the bell rings; ENQ would ask for an answer
+      {"3599", "C.UTF-8", "\xe2\x90\x8e", "\xe2\x90\x8f"},  // SO and SI, the character sets
+      {"3140", "C.UTF-8", "\f", "D"},               // form feed
+      // Line feed, carriage return; the terminal's own output processing
+      // puts one more CR before each line feed.
+      {"2573", "C.UTF-8", "\r\r\n", "\r"},
+      {"0", "C.UTF-8", nul, nul},
+      {"127", "C.UTF-8", nul, "\x7f"},
       {"65535", "C.UTF-8", "\xc3\xbf", "\xc3\xbf"},  // 255, as a Latin-1 letter
       {"65535", "C", "\xff", "\xff"},
       {"39745", "C.UTF-8", "\xef\xbf\xbd", "A"},  // 155, a C1 control
       {"39745", "C", "?", "A"},
-      {"2573", "C.UTF-8", "\xe2\x90\x8a", "\xe2\x90\x8d"},  // line feed, carriage return
   };
   for (const Row& r : rows) {
     std::string screen = unpackOnATerminal(r.entry, r.locale);
@@ -66,7 +75,8 @@ TEST(DumbTerminal, GetsNoEscapeSequence) {
       EXPECT_EQ(screen.find('\x1b'), std::string::npos) << screen;
       EXPECT_EQ(screen.rfind("\r", 0), 0u) << "a fresh line for the clear:\n" << screen;
     } else {
-      EXPECT_EQ(screen.rfind("\x1b[H\x1b[2J", 0), 0u) << screen;
+      EXPECT_EQ(screen.rfind("\x1b[?1h\x1b=\x1b[H\x1b[2J", 0), 0u)
+          << "keypad-transmit mode, then the clear:\n" << screen;
     }
   }
 }

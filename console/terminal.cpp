@@ -1,9 +1,13 @@
 #include "terminal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 #include "ending_signals.h"
 #include "locale.h"
@@ -13,34 +17,56 @@ namespace {
 
 constinit Terminal programTerminal(STDIN_FILENO, STDOUT_FILENO, true);
 
-// tcsetattr from a job in the background raises SIGTTOU, which would stop
-// the program inside its own restore; with the signal blocked the change
-// is made.
-void setWithoutStopping(int fd, const termios& settings) {
-  sigset_t ttou, old;
-  sigemptyset(&ttou);
-  sigaddset(&ttou, SIGTTOU);
-  sigprocmask(SIG_BLOCK, &ttou, &old);
-  tcsetattr(fd, TCSANOW, &settings);
-  sigprocmask(SIG_SETMASK, &old, nullptr);
-}
+// Keypad-transmit mode on (cursor keys and keypad in application mode)
+// and off again.
+constexpr std::string_view kKeypadOn = "\x1b[?1h\x1b=";
+constexpr std::string_view kKeypadOff = "\x1b[?1l\x1b>";
 
-// A terminal that is not our controlling one has no foreground to be in.
-bool inForeground(int fd) {
-  pid_t foreground = tcgetpgrp(fd);
-  return foreground < 0 || foreground == getpgrp();
-}
-
-// The controlling terminal, on a descriptor above 2: were standard output
-// closed, the terminal must not take its place and receive program text.
-int openControllingTerminal() {
-  int fd = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+// `path` opened for writing, on a descriptor above 2: were standard
+// output closed, the terminal must not take its place and receive
+// program text. Never made the controlling terminal.
+int openForWriting(const char* path) {
+  int fd = ::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd >= 0 && fd <= STDERR_FILENO) {
     int high = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     ::close(fd);
     fd = high;
   }
   return fd;
+}
+
+bool sameDevice(int a, int b) {
+  struct stat first {}, second {};
+  return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_rdev == second.st_rdev;
+}
+
+// The terminal on `fd`, for writing, even when `fd` was opened only to
+// read it: the controlling terminal when it is that one, else the
+// terminal by its name, else `fd` itself when it can be written.
+int writableTerminal(int fd) {
+  int tty = openForWriting("/dev/tty");
+  if (tty >= 0 && sameDevice(tty, fd)) return tty;
+  if (tty >= 0) ::close(tty);
+  char name[256];
+  if (::ttyname_r(fd, name, sizeof name) == 0 && (tty = openForWriting(name)) >= 0) return tty;
+  int access = ::fcntl(fd, F_GETFL) & O_ACCMODE;
+  return access == O_WRONLY || access == O_RDWR ? fd : -1;
+}
+
+void writeAll(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0)
+      done += static_cast<std::size_t>(n);
+    else if (!(n < 0 && errno == EINTR))
+      return;
+  }
+}
+
+bool sameSettings(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
 }  // namespace
@@ -74,19 +100,40 @@ int Terminal::screen() {
     screenOpened_ = true;
     // A program with neither end on a terminal is being scripted: the
     // terminal it may have is left alone.
-    if (!inputIsTerminal() && !outputIsTerminal()) return screen_;
-    screen_ = openControllingTerminal();
-    // No controlling terminal (a session of its own), but a terminal on
-    // the standard descriptors: that terminal is the screen.
-    if (screen_ < 0 && inputIsTerminal()) screen_ = input_;
-    if (screen_ < 0) screen_ = output_;
+    if (inputIsTerminal())
+      screen_ = writableTerminal(input_);
+    else if (outputIsTerminal())
+      screen_ = writableTerminal(output_);
   }
   return screen_;
 }
 
-bool Terminal::snapshot() {
-  if (saved_) return true;
-  if (!inputIsTerminal() || tcgetattr(input_, &original_) != 0) return false;
+void Terminal::closeScreen() {
+  if (screen_ >= 0 && screen_ != input_ && screen_ != output_) ::close(screen_);
+  screen_ = -1;
+}
+
+// A terminal that is not our controlling one has no foreground to be in.
+bool Terminal::inForeground() const {
+  pid_t foreground = ::tcgetpgrp(input_);
+  return foreground < 0 || foreground == ::getpgrp();
+}
+
+bool Terminal::waitForForeground() {
+  while (!inForeground()) {
+    // Job control stops a background job that would change the terminal;
+    // the stop is asked for here, before anything is read or changed.
+    sig_atomic_t before = continues_;
+    ::kill(0, SIGTTOU);
+    // Not stopped: SIGTTOU is ignored or blocked, or no shell is there to
+    // continue the job (an orphaned group). The terminal is left alone.
+    if (continues_ == before) return false;
+  }
+  return true;
+}
+
+void Terminal::found(const termios& settings) {
+  original_ = settings;
   keys_ = original_;
   keys_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
   keys_.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
@@ -94,24 +141,58 @@ bool Terminal::snapshot() {
   keys_.c_cc[VTIME] = 0;
   lines_ = original_;
   lines_.c_cc[VSUSP] = _POSIX_VDISABLE;
-  if (catchSignals_) {
-    catchTerminalSignals();
-    std::atexit([] { programTerminal.restore(); });
-  }
+}
+
+bool Terminal::holdsOwnMode(const termios& now) const {
+  return sameSettings(now, keys_) || sameSettings(now, lines_);
+}
+
+bool Terminal::snapshot() {
+  termios now{};
+  if (::tcgetattr(input_, &now) != 0) return false;
+  found(now);
+  if (catchSignals_) std::atexit([] { programTerminal.restore(); });
   saved_ = 1;
   return true;
 }
 
+void Terminal::retake() {
+  termios now{};
+  if (::tcgetattr(input_, &now) != 0 || holdsOwnMode(now)) return;
+  // The settings a signal handler puts back change whole or not at all.
+  sigset_t all, old;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &old);
+  found(now);
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
 void Terminal::use(InputMode mode) {
   sig_atomic_t wanted = mode == InputMode::Keys ? kKeys : kLines;
-  if (wanted_ == wanted && changed_) return;
-  if (!snapshot()) return;
+  if (wanted_ == wanted && changed_ && continues_ == continuesSeen_) return;
+  if (!inputIsTerminal()) return;
+  // Before any stop: a continue must be seen.
+  if (catchSignals_) catchTerminalSignals();
+  if (!waitForForeground()) return;
+  bool continued = continues_ != continuesSeen_;
+  continuesSeen_ = continues_;
+  if (!saved_ && !snapshot()) return;
+  if (continued) retake();
+  if (wanted == kKeys) screen();  // decided now, for the keypad mode a handler undoes
   wanted_ = wanted;
   // Marked before the change, so a signal that lands in between still
   // puts the settings back. TCSANOW, not TCSAFLUSH: what was typed ahead
   // is kept and read in order.
   changed_ = 1;
-  tcsetattr(input_, TCSANOW, &settingsFor(wanted));
+  setKeypad(wanted == kKeys);
+  ::tcsetattr(input_, TCSANOW, &settingsFor(wanted));
+}
+
+void Terminal::setKeypad(bool on) {
+  if (keypadOn_ == (on ? 1 : 0)) return;
+  if (on && (screen_ < 0 || family() == TerminalFamily::Dumb)) return;
+  keypadOn_ = on ? 1 : 0;
+  writeAll(screen_, on ? kKeypadOn : kKeypadOff);
 }
 
 void Terminal::restore() {
@@ -121,17 +202,15 @@ void Terminal::restore() {
 
 void Terminal::suspend() {
   if (!changed_) return;
-  setWithoutStopping(input_, original_);
+  if (inForeground()) {
+    setKeypad(false);
+    ::tcsetattr(input_, TCSANOW, &original_);
+  }
+  // From the background nothing is written: the shell that holds the
+  // terminal has set its own settings, and the next take sends the
+  // keypad mode again.
+  keypadOn_ = 0;
   changed_ = 0;
-}
-
-void Terminal::resume() {
-  // Whoever had the terminal meanwhile may have changed it: set it again,
-  // but only in the foreground; from the background the next read takes
-  // it, as job control then decides.
-  if (wanted_ == kNone || !inForeground(input_)) return;
-  changed_ = 1;
-  tcsetattr(input_, TCSANOW, &settingsFor(wanted_));
 }
 
 }  // namespace console

@@ -254,8 +254,9 @@ TEST(MixedReads, EachReadGetsItsModeAndTheEndRestoresTheSettingsFound) {
     }
     pty.type("12\x7f" "3\n");  // Backspace (DEL) erases the 2
     ASSERT_TRUE(waitUntil([&] { return pty.settings() == keyMode; })) << "key mode again";
-    EXPECT_EQ(pty.readScreen(50), "12\b \b3\r\n")
-        << "the terminal echoed the line and its correction, not the key";
+    EXPECT_EQ(pty.readScreen(50), "\x1b[?1h\x1b=\x1b[?1l\x1b>12\b \b3\r\n\x1b[?1h\x1b=")
+        << "the terminal echoed the line and its correction, not the key, with the keypad "
+           "mode of key reads off for the line";
     pty.type("z");
     std::optional<int> end = waitForEnd(pid);
     ASSERT_TRUE(end && WIFEXITED(*end) && WEXITSTATUS(*end) == 0);

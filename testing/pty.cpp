@@ -128,4 +128,14 @@ std::string Pty::readUntil(const std::string& text) {
   return seen;
 }
 
+std::string Pty::readUntilNow() {
+  const std::string mark = "<now>";
+  if (write(slave_, mark.data(), mark.size()) != static_cast<ssize_t>(mark.size()))
+    throw std::runtime_error("no mark written");
+  std::string seen = readUntil(mark);
+  std::size_t at = seen.rfind(mark);
+  if (at == std::string::npos) throw std::runtime_error("the mark never came back");
+  return seen.substr(0, at);
+}
+
 }  // namespace suite

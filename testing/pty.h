@@ -44,6 +44,9 @@ class Pty {
               bool controlling = true);
   // What reaches the master side until `text` has, or 10 s have passed.
   std::string readUntil(const std::string& text);
+  // All that reached the master side before now: a mark is written on the
+  // slave side and read back, so whatever came earlier is in front of it.
+  std::string readUntilNow();
 
  private:
   int master_ = -1;
