@@ -25,6 +25,7 @@ TEST(Getche, EchoesOnTheTerminalAndNeverOnStandardOutput) {
     dup2(pty.slave(), STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
     setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("TERM", "xterm", 1);
     int16_t codes[3] = {getche(), getche(), getche()};
     print("%d %d %d", codes[0], codes[1], codes[2]);
     std::exit(0);

@@ -1,6 +1,7 @@
 // What the programs send to a terminal, read back byte for byte on the
 // master side of a pseudo-terminal, and how tmux shows it.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "testing/process.h"
 #include "testing/pty.h"
+#include "testing/text.h"
 #include "testing/tmux.h"
 
 namespace {
@@ -112,6 +114,68 @@ TEST(LastColumn, AnEchoThereMovesTheCursorToTheNextRow) {
                              << tmux.screen();
     EXPECT_EQ(screen[3], " Enter 2. character to be packed:");
   }
+}
+
+// On a terminal 34 columns wide the first prompt fills its row, and the
+// cursor belongs at the start of the next: an echo that moves the cursor
+// moves it from there, as one that draws a character draws it there.
+TEST(LastColumn, AnEchoAfterAFullRowActsOnTheNextRow) {
+  struct Row {
+    const char* key;     // as tmux names it
+    int code;            // its code
+    int secondPromptAt;  // the row of the second prompt
+  } cases[] = {
+      {"a", 97, 3},     // drawn at the start of row 2
+      {"C-h", 8, 3},    // already in the first column: stays
+      {"C-m", 13, 3},   // to the first column of row 2, where it is
+      {"C-j", 10, 4},   // down from row 2
+  };
+  for (const Row& c : cases) {
+    suite::Tmux tmux(std::string(PACKCHARS_PATH) + "; exec sleep 60", {"LC_ALL=C.UTF-8"}, 34);
+    ASSERT_TRUE(tmux.waitForText("packed:"));
+    ASSERT_TRUE(tmux.waitForKeyMode());
+    tmux.sendKeys({c.key});
+    ASSERT_TRUE(tmux.waitForText("Enter 2.")) << c.key;
+    std::vector<std::string> screen = rows(tmux.screen());
+    ASSERT_GT(screen.size(), static_cast<std::size_t>(c.secondPromptAt)) << c.key;
+    EXPECT_EQ(screen[1], " Enter 1. character to be packed:") << c.key;
+    EXPECT_EQ(screen[2], c.code == 97 ? "a" : "") << c.key << ":\n" << tmux.screen();
+    EXPECT_EQ(screen[static_cast<std::size_t>(c.secondPromptAt)].rfind(" Enter 2.", 0), 0u)
+        << c.key << " (" << c.code << "):\n" << tmux.screen();
+  }
+}
+
+const std::string kKeypadOn = "\x1b[?1h\x1b=", kKeypadOff = "\x1b[?1l\x1b>";
+
+// In key mode the terminal sends its editing keys as the sequences that
+// name them (keypad-transmit mode); every way out undoes that mode, and a
+// program that reads lines never sets it.
+TEST(KeypadTransmit, IsOnForKeyReadsAndOffAgainAtEveryEnd) {
+  for (bool signalled : {false, true}) {
+    suite::Pty pty;
+    pid_t pid = pty.start({PACKCHARS_PATH}, {"LC_ALL=C.UTF-8", "TERM=xterm"});
+    std::string screen = pty.readUntil("packed: ");
+    EXPECT_EQ(screen.rfind(kKeypadOn, 0), 0u) << "on before anything is shown:\n" << screen;
+    if (signalled) {
+      kill(pid, SIGTERM);
+    } else {
+      pty.type("AB");
+    }
+    int status = suite::statusOf(pid);
+    EXPECT_EQ(WIFSIGNALED(status), signalled);
+    screen += pty.readUntilNow();
+    EXPECT_EQ(suite::count(screen, kKeypadOn), 1u) << screen;
+    EXPECT_EQ(suite::count(screen, kKeypadOff), 1u) << screen;
+    EXPECT_EQ(screen.size() - screen.rfind(kKeypadOff), kKeypadOff.size())
+        << "off as the last thing sent:\n" << screen;
+  }
+  suite::Pty pty;
+  pid_t pid = pty.start({UNPACKCHARS_PATH}, {"LC_ALL=C.UTF-8", "TERM=xterm"});
+  std::string screen = pty.readUntil("integer: ");
+  pty.type("1\n");
+  suite::statusOf(pid);
+  screen += pty.readUntilNow();
+  EXPECT_EQ(screen.find("\x1b[?1"), std::string::npos) << "line reads only:\n" << screen;
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ const Start kStarts[] = {
 // once its input ends.
 pid_t startReader(suite::Pty& pty, const Reader& reader, int status) {
   return pty.runInChild([&] {
+    setenv("TERM", "xterm", 1);
     reader.readAll();
     return status;
   });
@@ -158,9 +159,12 @@ TEST(TerminalRestore, StopPutsTheSettingsBackAndContinueTakesKeyModeAgain) {
     std::optional<int> stopped = waitForEnd(pid, WUNTRACED);
     ASSERT_TRUE(stopped && WIFSTOPPED(*stopped)) << start.name;
     EXPECT_EQ(pty.settings(), before) << start.name << ": as found while stopped";
+    EXPECT_EQ(pty.readUntilNow(), "\x1b[?1h\x1b=\x1b[?1l\x1b>")
+        << start.name << ": keypad-transmit mode on for key reads, off while stopped";
     kill(pid, SIGCONT);
     ASSERT_TRUE(pty.waitForChangeFrom(before));
     EXPECT_EQ(pty.settings(), keyMode) << start.name;
+    EXPECT_EQ(pty.readUntilNow(), "\x1b[?1h\x1b=") << start.name << ": on again";
     pty.type("x");  // no Enter: read as a key
     std::optional<int> end = waitForEnd(pid);
     ASSERT_TRUE(end) << start.name << ": the key was read";
@@ -231,6 +235,7 @@ TEST(MixedReads, EachReadGetsItsModeAndTheEndRestoresTheSettingsFound) {
     int out[2];
     ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
     pid_t pid = pty.runInChild([&] {
+      setenv("TERM", "xterm", 1);
       dup2(out[1], STDOUT_FILENO);
       int16_t first = getch(), number = 0;
       console::scanf("%d", &number);

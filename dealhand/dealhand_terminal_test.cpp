@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "testing/job_shell.h"
+#include "testing/process.h"
 #include "testing/shell_run.h"
 #include "testing/text.h"
 
@@ -79,44 +81,118 @@ TEST(DealhandInATerminal, RedirectedOutputGetsTheTextAndTheScreenOnlyTheClears) 
 
 namespace {
 
-// The processes `parent` has started, as the kernel lists them.
-std::vector<int> childrenOf(int parent) {
-  std::istringstream in(suite::readFile("/proc/" + std::to_string(parent) + "/task/" +
-                                        std::to_string(parent) + "/children"));
-  std::vector<int> pids;
-  for (int pid; in >> pid;) pids.push_back(pid);
-  return pids;
+using suite::JobShell;
+
+// The last row of a screen that holds something.
+std::string lastLine(const std::string& screen) {
+  std::size_t end = screen.find_last_not_of('\n');
+  if (end == std::string::npos) return "";
+  std::size_t start = screen.rfind('\n', end);
+  return screen.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
-bool gone(int pid) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (kill(pid, 0) == 0 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  return kill(pid, 0) != 0;
+// How a stopped job is ended while the shell holds the terminal.
+struct Ending {
+  const char* name;
+  void (*end)(JobShell& shell, int job);
+  const char* lastLine;  // the line typed last, which Up recalls
+};
+
+const Ending kEndings[] = {
+    {"TERM then CONT from outside",
+     [](JobShell&, int job) {
+       kill(job, SIGTERM);
+       kill(job, SIGCONT);
+     },
+     DEALHAND_PATH},
+    {"kill %1 at the prompt", [](JobShell& shell, int) { shell.type("kill %1"); }, "kill %1"},
+    {"bg, then kill %1 once it stops again",
+     [](JobShell& shell, int job) {
+       const long runs = suite::timesRun(job);
+       shell.type("bg");
+       // Continued in the background, it runs, then stops again as it
+       // would take the terminal.
+       ASSERT_TRUE(suite::waitUntil(
+           [&] { return suite::timesRun(job) > runs && suite::processState(job) == 'T'; }))
+           << shell.tmux().screen();
+       shell.type("kill %1");
+     },
+     "kill %1"},
+};
+
+// Stopped from outside, then ended while the shell is back at its prompt:
+// the job ends at once, and the terminal keeps the shell's own settings
+// (its line editing still recalls the last command with Up, rather than
+// showing the key's bytes).
+TEST(DealhandAsAJob, EndedWhileStoppedLeavesTheShellItsSettings) {
+  for (const Ending& ending : kEndings) {
+    JobShell shell(JobShell::Kind::Bash);
+    const std::string before = shell.settings();
+    shell.type(DEALHAND_PATH);
+    ASSERT_TRUE(shell.tmux().waitForText(kPrompt)) << ending.name;
+    ASSERT_TRUE(shell.tmux().waitForKeyMode());
+    int job = shell.job();
+    ASSERT_GT(job, 0);
+    kill(job, SIGSTOP);
+    ASSERT_TRUE(shell.tmux().waitForText("Stopped")) << shell.tmux().screen();
+    ASSERT_TRUE(shell.tmux().waitForKeyMode()) << "the shell edits its line again";
+    ending.end(shell, job);
+    EXPECT_TRUE(suite::waitUntilGone(job)) << ending.name << ": the job is still there:\n"
+                                           << shell.tmux().screen();
+    const std::string recalled = std::string("$ ") + ending.lastLine;
+    shell.tmux().sendKeys({"Up"});
+    // Recalled by the line editor, or shown as bytes by the terminal.
+    shell.tmux().waitFor([&](const std::string& s) {
+      return lastLine(s) == recalled || s.find("^[") != std::string::npos;
+    });
+    EXPECT_EQ(lastLine(shell.tmux().screen()), recalled)
+        << ending.name << ": Up recalls the last line:\n" << shell.tmux().screen();
+    shell.tmux().sendKeys({"C-u"});
+    EXPECT_EQ(shell.settings(), before) << ending.name;
+  }
 }
 
-// In an interactive shell: stopped from outside, sent on in the
-// background, then killed as a job. Its restore from the background must
-// not stop it, so the job ends at once and the terminal is as found.
-TEST(DealhandAsAJob, StoppedThenInTheBackgroundItStillEndsWhenKilled) {
-  suite::TempDir dir;
-  suite::Tmux tmux("PS1='$ ' exec bash --norc --noprofile -i");
-  ASSERT_TRUE(tmux.waitForText("$"));
-  tmux.sendKeys({"stty -g > " + dir.file("before"), "Enter", DEALHAND_PATH, "Enter"});
-  ASSERT_TRUE(tmux.waitForKeyMode());
-  int shell = std::stoi(tmux.tmux({"display-message", "-p", "-t", "0", "#{pane_pid}"}));
-  std::vector<int> jobs = childrenOf(shell);
-  ASSERT_EQ(jobs.size(), 1u);
-  kill(jobs[0], SIGSTOP);
-  ASSERT_TRUE(tmux.waitForText("Stopped")) << tmux.screen();
-  tmux.sendKeys({"bg", "Enter"});
-  tmux.sendKeys({"kill %1", "Enter"});
-  EXPECT_TRUE(gone(jobs[0])) << "the job is still there:\n" << tmux.screen();
-  tmux.sendKeys({"stty -g > " + dir.file("after.part") + "; mv " + dir.file("after.part") + " " +
-                     dir.file("after"),
-                 "Enter"});
-  ASSERT_TRUE(suite::waitForFile(dir.file("after")));
-  EXPECT_EQ(suite::readFile(dir.file("after")), suite::readFile(dir.file("before")));
+// Started in the background it changes nothing, and waits stopped until
+// it is brought to the foreground; then it reads keys and puts the
+// settings it found there back.
+TEST(DealhandAsAJob, StartedInTheBackgroundWaitsForTheForeground) {
+  JobShell shell(JobShell::Kind::Bash);
+  const std::string before = shell.settings();
+  shell.type(std::string(DEALHAND_PATH) + " &");
+  int job = shell.job();
+  ASSERT_GT(job, 0);
+  ASSERT_TRUE(suite::waitForState(job, 'T')) << shell.tmux().screen();
+  EXPECT_EQ(shell.tmux().screen().find(kPrompt), std::string::npos) << "nothing shown yet";
+  EXPECT_EQ(shell.settings(), before) << "nothing changed from the background";
+  shell.type("fg");
+  ASSERT_TRUE(shell.tmux().waitForText(kPrompt));
+  ASSERT_TRUE(shell.tmux().waitForKeyMode());
+  shell.tmux().sendKeys({"Escape"});
+  EXPECT_TRUE(suite::waitUntilGone(job));
+  EXPECT_EQ(shell.settings(), before);
+}
+
+// zsh puts a stopped job's settings back when it continues it: those are
+// the program's own key mode, never the settings to put back at the end.
+TEST(DealhandAsAJob, ContinuedByZshInItsOwnModePutsBackWhatItFoundAtTheStart) {
+  for (bool stopSignal : {true, false}) {
+    JobShell shell(JobShell::Kind::Zsh);
+    const std::string before = shell.settings();
+    shell.type(DEALHAND_PATH);
+    ASSERT_TRUE(shell.tmux().waitForText(kPrompt));
+    ASSERT_TRUE(shell.tmux().waitForKeyMode());
+    int job = shell.job();
+    ASSERT_GT(job, 0);
+    kill(job, stopSignal ? SIGSTOP : SIGTSTP);
+    ASSERT_TRUE(suite::waitForState(job, 'T'));
+    ASSERT_TRUE(shell.tmux().waitForText("suspended")) << shell.tmux().screen();
+    shell.type("fg");
+    ASSERT_TRUE(suite::waitForState(job, 'S'));
+    ASSERT_TRUE(shell.tmux().waitForKeyMode());
+    shell.tmux().sendKeys({"Escape"});
+    EXPECT_TRUE(suite::waitUntilGone(job)) << shell.tmux().screen();
+    EXPECT_EQ(shell.settings(), before) << (stopSignal ? "SIGSTOP" : "SIGTSTP");
+  }
 }
 
 }  // namespace

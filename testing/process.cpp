@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -200,6 +201,15 @@ std::vector<std::string> frozenClock(long seconds) {
           // The sanitizer runtime wants to be loaded first; the clock library
           // is harmless before it.
           "ASAN_OPTIONS=verify_asan_link_order=0"};
+}
+
+bool waitUntil(const std::function<bool()>& holds, double seconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
 }
 
 }  // namespace suite

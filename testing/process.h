@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ RunResult runWithInput(const char* path, const std::string& input, bool closeStd
 // The peak resident memory of the program in KiB, measured by GNU time so
 // that the test's own memory, copied at the fork, does not count.
 long peakKiB(Run how);
+
+// Polls until `holds` is true; false after `seconds`.
+bool waitUntil(const std::function<bool()>& holds, double seconds = 10);
 
 // The wait status of `pid` once it has ended.
 int statusOf(int pid);

@@ -11,8 +11,9 @@
 namespace suite {
 Tmux::Tmux(const std::string& command, const std::vector<std::string>& env, int columns)
     : socket_(dir_.file("socket")) {
+  // A shell started in the window keeps no history file.
   std::vector<std::string> args = {"-f", "/dev/null", "new-session", "-d", "-x",
-                                   std::to_string(columns), "-y", "25"};
+                                   std::to_string(columns), "-y", "25", "-e", "HISTFILE=/dev/null"};
   for (const std::string& e : env) {
     args.push_back("-e");
     args.push_back(e);
