@@ -1,6 +1,7 @@
 #include "terminal.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,44 @@ bool sameDevice(int a, int b) {
   return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_rdev == second.st_rdev;
 }
 
+// `prefix` and `number` in decimal, into `name`.
+void numbered(char* name, const char* prefix, unsigned number) {
+  std::size_t at = std::strlen(prefix);
+  std::memcpy(name, prefix, at);
+  char digits[12];
+  std::size_t n = 0;
+  do digits[n++] = static_cast<char>('0' + number % 10);
+  while ((number /= 10) != 0);
+  while (n > 0) name[at++] = digits[--n];
+  name[at] = '\0';
+}
+
+// The device's own name of the terminal on `fd`, when `fd` was opened as
+// /dev/tty, the name of whatever terminal is the controlling one: a
+// program in a session of its own has none, and that name then opens
+// nothing. The kernel still tells which terminal it is.
+bool deviceName(int fd, char* name) {
+#ifdef TIOCGDEV
+  unsigned device = 0;
+  if (::ioctl(fd, TIOCGDEV, &device) != 0) return false;
+  unsigned major = device >> 8 & 0xfff, minor = (device & 0xff) | (device >> 12 & 0xfff00);
+  if (major >= 136 && major < 144) {
+    numbered(name, "/dev/pts/", (major - 136) * 256 + minor);  // a pseudo-terminal
+  } else if (major == 4 && minor > 0 && minor < 64) {
+    numbered(name, "/dev/tty", minor);  // a virtual console
+  } else if (major == 4 && minor >= 64) {
+    numbered(name, "/dev/ttyS", minor - 64);  // a serial line
+  } else {
+    return false;
+  }
+  return true;
+#else
+  (void)fd;
+  (void)name;
+  return false;
+#endif
+}
+
 // The terminal on `fd`, for writing, even when `fd` was opened only to
 // read it: the controlling terminal when it is that one, else the
 // terminal by its name, else `fd` itself when it can be written.
@@ -48,7 +87,9 @@ int writableTerminal(int fd) {
   if (tty >= 0 && sameDevice(tty, fd)) return tty;
   if (tty >= 0) ::close(tty);
   char name[256];
-  if (::ttyname_r(fd, name, sizeof name) == 0 && (tty = openForWriting(name)) >= 0) return tty;
+  bool named = ::ttyname_r(fd, name, sizeof name) == 0;
+  if (named && std::strcmp(name, "/dev/tty") == 0) named = deviceName(fd, name);
+  if (named && (tty = openForWriting(name)) >= 0) return tty;
   int access = ::fcntl(fd, F_GETFL) & O_ACCMODE;
   return access == O_WRONLY || access == O_RDWR ? fd : -1;
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 
 #include "testing/job_shell.h"
 #include "testing/process.h"
+#include "testing/pty.h"
 #include "testing/shell_run.h"
 #include "testing/text.h"
 
@@ -54,6 +56,27 @@ TEST(DealhandInATerminal, PromptsDealsAgainOnClearedScreensAndLeavesTheTerminalA
   ASSERT_TRUE(run.ended());
   EXPECT_EQ(run.status(), "0\n");
   EXPECT_TRUE(run.settingsAsFound());
+}
+
+// ESC alone ends the program once its wait for the rest of a sequence is
+// over, however many signals land meanwhile: here a window resized every
+// 20 ms for seconds, far longer than the wait.
+TEST(DealhandInATerminal, ALoneEscIsTakenWhileSignalsKeepLanding) {
+  suite::Pty pty;
+  pid_t pid = pty.start({DEALHAND_PATH}, {"LC_ALL=C.UTF-8", "TERM=xterm"});
+  pty.readUntil(kPrompt);
+  pty.type("\x1b");
+  int status = 0;
+  bool ended = false;
+  for (int i = 0; i < 150 && !ended; ++i) {
+    kill(pid, SIGWINCH);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+  }
+  if (!ended) kill(pid, SIGKILL);
+  EXPECT_TRUE(ended) << "still waiting after 3 s of resizes";
+  if (!ended) waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(DealhandInATerminal, RedirectedOutputGetsTheTextAndTheScreenOnlyTheClears) {

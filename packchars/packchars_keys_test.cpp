@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/process.h"
+#include "testing/pty.h"
 #include "testing/tmux.h"
 
 namespace {
@@ -86,6 +88,42 @@ TEST(PackcharsKeys, AResizeWhileWaitingLosesNoKey) {
   tmux.sendKeys({"F5"});
   ASSERT_TRUE(tmux.waitForText("Packed integer")) << tmux.screen();
   EXPECT_NE(tmux.screen().find(shownCodes(0, 63)), std::string::npos) << tmux.screen();
+}
+
+// st sends its editing keys in two ways: in its normal modes some of them
+// as sequences that other terminals send for other keys (Delete as F1's,
+// Ctrl+Delete as a mouse report's start) or for none, and in
+// keypad-transmit mode as xterm does. packchars puts the terminal in that
+// mode before it reads, and each key then reads as itself: here the bytes
+// st sends in that mode, typed on a pseudo-terminal.
+TEST(PackcharsKeys, StsEditingKeysInKeypadTransmitMode) {
+  const struct {
+    const char* key;
+    const char* bytes;
+    int scan;
+  } rows[] = {
+      {"Delete", "\x1b[3~", 83},         {"Ctrl+Delete", "\x1b[3;5~", 147},
+      {"Shift+Delete", "\x1b[3;2~", 83}, {"Insert", "\x1b[2~", 82},
+      {"Ctrl+Insert", "\x1b[2;5~", 146}, {"Shift+Home", "\x1b[1;2H", 71},
+      {"Shift+End", "\x1b[1;2F", 79},    {"Ctrl+End", "\x1b[1;5F", 117},
+      {"Home", "\x1b[1~", 71},           {"End", "\x1b[4~", 79},
+      {"Up", "\x1bOA", 72},
+  };
+  for (const auto& row : rows) {
+    suite::Pty pty;
+    pid_t pid = pty.start({PACKCHARS_PATH}, {"LC_ALL=C.UTF-8", "TERM=st-256color"});
+    std::string screen = pty.readUntil("packed: ");
+    ASSERT_EQ(screen.rfind("\x1b[?1h\x1b=", 0), 0u) << "keypad-transmit mode first:\n" << screen;
+    pty.type(row.bytes);
+    screen += pty.readUntil("Packed integer");
+    suite::statusOf(pid);
+    screen += pty.readUntilNow();
+    std::string shown;
+    for (char c : screen)
+      if (c != '\r') shown += c;
+    EXPECT_NE(shown.find(shownCodes(0, row.scan)), std::string::npos)
+        << row.key << " should give 0, " << row.scan << ":\n" << shown;
+  }
 }
 
 }  // namespace

@@ -126,4 +126,28 @@ TEST(PackcharsInATerminal, WithStandardOutputClosedNoTextReachesTheScreen) {
   EXPECT_EQ(suite::readFile(dir.file("errors")), "packchars: write error: Bad file descriptor\n");
 }
 
+// Under setsid there is no controlling terminal; with the terminal on
+// standard input opened to read only, the screen is still that terminal,
+// opened by its name for writing.
+TEST(PackcharsInATerminal, UnderSetsidAReadOnlyTerminalStillShowsTheClearAndTheEchoes) {
+  suite::TempDir dir;
+  suite::ShellRun run("setsid -w " + std::string(PACKCHARS_PATH) + " < /dev/tty > " +
+                          dir.file("out"),
+                      kUtf8, "echo MARKER");
+  suite::Tmux& tmux = run.tmux();
+  ASSERT_TRUE(tmux.waitForKeyMode());
+  ASSERT_TRUE(tmux.waitFor([](const std::string& s) { return s.find("MARKER") == std::string::npos; }))
+      << "cleared:\n" << tmux.screen();
+  tmux.sendKeys({"a"});
+  tmux.sendKeys({"b"});
+  ASSERT_TRUE(run.ended());
+  std::vector<std::string> screen = rows(tmux.screen());
+  ASSERT_GE(screen.size(), 1u);
+  EXPECT_EQ(screen[0], "ab") << "the two echoes, the prompts being in the file:\n"
+                             << tmux.screen();
+  EXPECT_NE(suite::readFile(dir.file("out")).find("(Dec: 24930)"), std::string::npos);
+  EXPECT_EQ(run.status(), "0\n");
+  EXPECT_TRUE(run.settingsAsFound());
+}
+
 }  // namespace
