@@ -7,13 +7,14 @@ include(GoogleTest)
 
 # Tools the end-to-end tests drive the programs with.
 find_program(TMUX_PROGRAM tmux)
+find_program(ZSH_PROGRAM zsh)
 find_program(TIME_PROGRAM time PATHS /usr/bin NO_DEFAULT_PATH)
 find_file(FAKETIME_LIBRARY libfaketime.so.1
           PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime /usr/lib/faketime
                 /usr/local/lib/faketime
           NO_DEFAULT_PATH)
-if(NOT TMUX_PROGRAM OR NOT FAKETIME_LIBRARY OR NOT TIME_PROGRAM)
-  message(FATAL_ERROR "The tests need tmux, libfaketime and GNU time (Debian packages tmux, faketime, time)")
+if(NOT TMUX_PROGRAM OR NOT ZSH_PROGRAM OR NOT FAKETIME_LIBRARY OR NOT TIME_PROGRAM)
+  message(FATAL_ERROR "The tests need tmux, zsh, libfaketime and GNU time (Debian packages tmux, zsh, faketime, time)")
 endif()
 
 # suite_test(NAME SOURCES file... LIBS target... [PROGRAMS target...])

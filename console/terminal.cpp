@@ -217,8 +217,11 @@ void Terminal::use(InputMode mode) {
   if (!waitForForeground()) return;
   bool continued = continues_ != continuesSeen_;
   continuesSeen_ = continues_;
-  if (!saved_ && !snapshot()) return;
-  if (continued) retake();
+  if (!saved_) {
+    if (!snapshot()) return;
+  } else if (continued) {
+    retake();
+  }
   if (wanted == kKeys) screen();  // decided now, for the keypad mode a handler undoes
   wanted_ = wanted;
   // Marked before the change, so a signal that lands in between still
