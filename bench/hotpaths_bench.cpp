@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "console/print.h"
-#include "console/random.h"
-#include "console/scan.h"
+#include "console/output/print.h"
+#include "console/random/random.h"
+#include "console/input/scan.h"
 #include "dealhand/cards.h"
 #include "dealhand/evaluate.h"
 

@@ -1,9 +1,7 @@
 #include "binstr.h"
 
 #include "buffer.h"
-#include "console/bytes.h"
-#include "console/print.h"
-#include "console/program.h"
+#include "console/console.h"
 
 namespace {
 

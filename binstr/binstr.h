@@ -11,6 +11,6 @@ void DecToBin(const uint16_t* decValue, char* tmpStr);
 
 // Pads targetStr on the left with '0' to strSize characters; a string that
 // long or longer, or a negative width, leaves it as it is, and then nothing
-// is allocated. When the
-// work buffer cannot be had, says so and ends the program with status 1.
+// is allocated. When the work buffer cannot be had, says so and ends the
+// program with status 1.
 void leadingZero(char* targetStr, int16_t strSize);

@@ -1,7 +1,7 @@
-#include "console.h"
+#include "console/console.h"
 
-#include "keyboard.h"
-#include "screen.h"
+#include "console/keys/keyboard.h"
+#include "console/screen/screen.h"
 
 void clrscr() { console::controllingScreen().clear(); }
 

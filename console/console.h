@@ -2,11 +2,11 @@
 // The console layer the programs talk through.
 #include <cstdint>
 
-#include "clock.h"
-#include "print.h"
-#include "program.h"
-#include "random.h"
-#include "scan.h"
+#include "console/clock/clock.h"
+#include "console/output/print.h"
+#include "console/program/program.h"
+#include "console/random/random.h"
+#include "console/input/scan.h"
 
 // Blanks the screen and puts the cursor top-left.
 void clrscr();

@@ -1,6 +1,6 @@
 #include "cards.h"
 
-#include "console/random.h"
+#include "console/console.h"
 
 const char* const suit[kSuits] = {"Hearts", "Diamonds", "Clubs", "Spades"};
 const char* const face[kFaces] = {"Ace",  "Deuce", "Three", "Four", "Five",  "Six", "Seven",
@@ -35,24 +35,14 @@ void deal(const int16_t wDeck[kSuits][kFaces], const char* const wSuit[kSuits],
     } while (checkOrder(cnt, card, wHand) == 1);
     wHand[cnt].cOrder = card;
   }
-  // Where each deck position lies in the grid, found in one pass; -1 for
-  // a position on no cell.
-  struct Cell {
-    int8_t row, column;
-  } cellOf[kSuits * kFaces + 1];
-  __builtin_memset(cellOf, -1, sizeof cellOf);
-  for (int16_t row = 0; row < kSuits; ++row) {
-#pragma GCC unroll 13
-    for (int16_t column = 0; column < kFaces; ++column) {
-      auto order = static_cast<uint16_t>(wDeck[row][column]);
-      if (order - 1u < kSuits * kFaces)
-        cellOf[order] = {static_cast<int8_t>(row), static_cast<int8_t>(column)};
-    }
-  }
-  for (int16_t cnt = 0; cnt < kHandSize; ++cnt) {
-    const Cell at = cellOf[wHand[cnt].cOrder];
-    if (at.row < 0) continue;  // on no cell: the names stay empty
-    wHand[cnt].cSuit = wSuit[at.row];
-    wHand[cnt].cFace = wFace[at.column];
-  }
+  // Each card named from the cell that holds its position; a position on
+  // no cell leaves the names empty.
+  for (int16_t cnt = 0; cnt < kHandSize; ++cnt)
+    for (int16_t row = 0; row < kSuits; ++row)
+      for (int16_t column = 0; column < kFaces; ++column)
+        if (wDeck[row][column] == wHand[cnt].cOrder) {
+          wHand[cnt].cSuit = wSuit[row];
+          wHand[cnt].cFace = wFace[column];
+          break;  // on with the next row
+        }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/random.h"
+#include "console/random/random.h"
 
 namespace {
 

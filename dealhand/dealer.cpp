@@ -1,5 +1,7 @@
 #include "dealer.h"
 
+#include <cstring>
+
 #include "console/console.h"
 #include "evaluate.h"
 
@@ -8,8 +10,7 @@ namespace {
 constexpr int16_t kEsc = 27;
 
 void resetTables(int16_t deck[kSuits][kFaces], tHand hand[kHandSize], tHand cards[kHandSize]) {
-  // One constant-size clear, which the compiler makes a few wide stores.
-  __builtin_memset(deck, 0, sizeof(int16_t) * kSuits * kFaces);
+  std::memset(deck, 0, sizeof(int16_t) * kSuits * kFaces);
   for (int16_t i = 0; i < kHandSize; ++i) {
     hand[i] = tHand{kEmpty, kEmpty, 0};
     cards[i] = tHand{kEmpty, kEmpty, 0};

@@ -2,8 +2,7 @@
 
 #include <iterator>
 
-#include "console/bytes.h"
-#include "console/print.h"
+#include "console/console.h"
 
 namespace {
 

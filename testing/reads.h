@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/byte_source.h"
+#include "console/input/byte_source.h"
 
 namespace suite {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "console/little_endian.h"
+#include "console/console.h"
 
 // One 4-byte storage cell, little-endian, read and written through four
 // views that all begin at its first byte: c (byte 0), s and i (bytes 0..1),

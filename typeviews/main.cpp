@@ -1,5 +1,5 @@
 #include "views.h"
-#include "console/program.h"
+#include "console/console.h"
 
 namespace {
 

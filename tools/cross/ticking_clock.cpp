@@ -3,7 +3,7 @@
 // dealhand deals from every seed in turn, the same way on every host.
 #include <cstdlib>
 
-#include "console/clock.h"
+#include "console/clock/clock.h"
 
 int32_t clockSeconds() {
   static int32_t next = [] {

@@ -1,0 +1,61 @@
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/input/fd_source.h"
+#include "console/terminal/terminal.h"
+
+namespace console {
+namespace {
+
+long nowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+}
+
+}  // namespace
+
+void FdSource::prepare(InputMode mode) {
+  if (terminal_) terminal_->use(mode);
+}
+
+// A signal cuts a read or a wait short; each try asks the terminal for
+// the read's mode again, as a continued program must take it anew.
+ssize_t FdSource::read(uint8_t* into, std::size_t size, InputMode mode) {
+  for (;;) {
+    prepare(mode);
+    ssize_t n = ::read(fd_, into, size);
+    if (n >= 0) return n;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd input{fd_, POLLIN, 0};
+      ::poll(&input, 1, -1);
+    } else if (errno != EINTR) {
+      return -1;
+    }
+  }
+}
+
+// The wait ends at a deadline on a monotonic clock, so signals landing
+// meanwhile neither shorten nor lengthen it. A hang-up or an error counts
+// as a byte: the read that follows meets it.
+bool FdSource::byteWithin(int ms, InputMode mode) {
+  const long deadline = nowMs() + ms;
+  for (;;) {
+    prepare(mode);
+    long left = deadline - nowMs();
+    pollfd input{fd_, POLLIN, 0};
+    int n = ::poll(&input, 1, left > 0 ? static_cast<int>(left) : 0);
+    if (n >= 0) return n > 0;
+    if (errno != EINTR) return true;
+  }
+}
+
+ByteSource& standardSource() {
+  static FdSource source(STDIN_FILENO, &terminal());
+  return source;
+}
+
+}  // namespace console

@@ -1,0 +1,333 @@
+#include "console/keys/key_decoder.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "console/keys/key_table.h"
+
+namespace console {
+namespace {
+
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kBell = 7;
+constexpr uint8_t kCsi8 = 0x9B;  // the 8-bit CSI
+constexpr uint8_t kSt8 = 0x9C;   // the 8-bit string terminator
+constexpr int kShift = 2, kCtrl = 5, kCtrlShift = 6;
+constexpr int kAltBit = 2;
+
+bool isFinal(uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+bool isParameter(uint8_t b) { return b >= 0x30 && b <= 0x3F; }
+bool isIntermediate(uint8_t b) { return b >= 0x20 && b <= 0x2F; }
+bool isDigit(uint8_t b) { return b >= '0' && b <= '9'; }
+bool isContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
+// What follows ESC to open a control string: OSC, DCS, APC, PM, SOS.
+bool opensString(uint8_t b) { return b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X'; }
+
+
+// The part of `s` from `at`, at most `length` long; never out of range.
+std::string_view slice(std::string_view s, std::size_t at, std::size_t length = std::string_view::npos) {
+  if (at > s.size()) at = s.size();
+  if (length > s.size() - at) length = s.size() - at;
+  return {s.data() + at, length};
+}
+
+bool allDigits(std::string_view s) {
+  for (char c : s)
+    if (!isDigit(static_cast<uint8_t>(c))) return false;
+  return true;
+}
+
+// A modifier parameter, 1..16; 0 when it is none that a key can carry.
+int modifierValue(std::string_view digits) {
+  if (!allDigits(digits)) return 0;
+  int value = 0;
+  for (char d : digits) {
+    if (value > 16) return 0;  // before it can grow past an int
+    value = value * 10 + (d - '0');
+  }
+  return value >= 1 && value <= 16 ? value : 0;
+}
+
+// A complete sequence (after its ESC) in the form the key table knows, and
+// the modifier it carries as xterm numbers them (1 none, 2 Shift, 3 Alt,
+// 5 Ctrl, ...). Held in place: a sequence is never longer than what the
+// decoder holds.
+struct Form {
+  char base[KeyDecoder::kHeldMax + 4];
+  std::size_t length = 0;
+  int modifier = 1;
+
+  Form(std::initializer_list<std::string_view> parts, int modifier) : modifier(modifier) {
+    for (std::string_view part : parts)
+      for (char c : part)
+        if (length < sizeof base) base[length++] = c;
+  }
+  std::string_view view() const { return {base, length}; }
+};
+
+Form normalise(std::string_view seq) {
+  char intro = seq[0];
+  char final = seq.back();
+  const char shifted[1] = {static_cast<char>(final - 32)};
+  std::string_view params = slice(seq, 1, seq.size() - 2);
+  if (intro == 'O') {
+    if (final >= 'a' && final <= 'd') return {{"O", {shifted, 1}}, kCtrl};  // rxvt
+    return {{"O", {&final, 1}}, params.empty() ? 1 : modifierValue(params)};
+  }
+  if (params.empty() && final >= 'a' && final <= 'd') return {{"[", {shifted, 1}}, kShift};  // rxvt
+  if (!params.empty() && allDigits(params)) {
+    // rxvt marks the modifier in the final byte: $ Shift, ^ Ctrl, @ both.
+    if (final == '$') return {{"[", params, "~"}, kShift};
+    if (final == '^') return {{"[", params, "~"}, kCtrl};
+    if (final == '@') return {{"[", params, "~"}, kCtrlShift};
+  }
+  std::size_t semicolon = params.find(';');
+  if (semicolon == std::string_view::npos) return {{seq}, 1};
+  std::string_view first = slice(params, 0, semicolon);
+  if (final != '~' && (first.empty() || first == "1")) first = {};
+  return {{"[", first, {&final, 1}}, modifierValue(slice(params, semicolon + 1))};
+}
+
+uint8_t scanFor(const KeyScan& key, int modifier) {
+  // The parameter is 1 + a bit set: 1 Shift, 2 Alt, 4 Ctrl.
+  int bits = modifier - 1;
+  if (bits & 4) return key.ctrl;
+  if (bits & 2) return key.alt;
+  if (bits & 1) return key.shift;
+  return key.plain;
+}
+
+}  // namespace
+
+void KeyDecoder::feed(uint8_t byte) {
+  switch (state_) {
+    case State::Ground: feedGround(byte); break;
+    case State::Escape:
+    case State::EscapeEscape: feedEscape(byte); break;
+    case State::Csi:
+    case State::LinuxFunction:
+    case State::Ss3: feedCsi(byte); break;
+    case State::Mouse: feedMouse(byte); break;
+    case State::String:
+    case State::StringEscape: feedString(byte); break;
+    case State::Utf8: feedUtf8(byte); break;
+  }
+}
+
+void KeyDecoder::feedGround(uint8_t byte) {
+  if (byte == kEsc) {
+    enter(State::Escape, byte);
+  } else if (byte == kCsi8 && !utf8_) {
+    enter(State::Csi, byte);
+  } else if (utf8_ && byte >= 0x80) {
+    enter(State::Utf8, byte);
+    if (heldLength_ == 1 && (byte < 0xC2 || byte > 0xF4)) releaseHeld(1);  // no character starts so
+  } else {
+    emit(byte);
+  }
+}
+
+void KeyDecoder::feedEscape(uint8_t byte) {
+  if (state_ == State::EscapeEscape) {
+    // ESC ESC: the first is the ESC key, unless a whole sequence follows,
+    // which is then that key with Alt (as rxvt sends it).
+    heldLength_ = 1;
+    state_ = State::Escape;
+    if (byte == '[' || byte == 'O')
+      alt_ = true;
+    else
+      emit(kEsc);
+  }
+  if (byte == kEsc) {
+    enter(State::EscapeEscape, byte);
+  } else if (byte == '[') {
+    enter(State::Csi, byte);
+  } else if (byte == 'O') {
+    enter(State::Ss3, byte);
+  } else if (opensString(byte) && !alt_) {
+    enter(State::String, byte);
+  } else if (byte >= 0x20 && byte < 0x7F) {
+    hold(byte);  // ESC and one character: Alt with that key
+    settleSequence();
+  } else {
+    breakOff(byte);
+  }
+}
+
+void KeyDecoder::feedCsi(uint8_t byte) {
+  int intro = held_[0] == kCsi8 ? 1 : 2;
+  bool bare = heldLength_ == intro;
+  if (state_ == State::LinuxFunction || state_ == State::Ss3) {
+    if (state_ == State::Ss3 && isDigit(byte)) return hold(byte);  // a modifier
+    if (!isFinal(byte)) return breakOff(byte);
+    hold(byte);
+    return settleSequence();
+  }
+  if (bare && byte == '[' && intro == 2) return enter(State::LinuxFunction, byte);
+  if (bare && byte == 'M') {
+    mouseLeft_ = 3;  // X10 mouse report: three coordinates follow
+    return enter(State::Mouse, byte);
+  }
+  if (isParameter(byte) && !intermediates_) return hold(byte);
+  if (byte == '$' && !bare && !intermediates_ && !skipped_ &&
+      std::string_view(reinterpret_cast<const char*>(held_ + intro),
+                       static_cast<std::size_t>(heldLength_ - intro))
+              .find_first_not_of("0123456789") == std::string_view::npos) {
+    hold(byte);  // rxvt's Shift: the modifier in the final byte
+    return settleSequence();
+  }
+  if (isIntermediate(byte)) {
+    intermediates_ = true;
+    return hold(byte);
+  }
+  if (!isFinal(byte)) return breakOff(byte);
+  hold(byte);
+  settleSequence();
+}
+
+void KeyDecoder::feedMouse(uint8_t byte) {
+  // On a UTF-8 terminal a coordinate may come as one character of two bytes.
+  bool continues = mouseTail_ > 0 && isContinuation(byte);
+  if (!continues && mouseTail_ > 0 && mouseLeft_ == 0) {
+    swallow();  // the last coordinate was one byte after all
+    return feed(byte);
+  }
+  hold(byte);
+  if (continues) {
+    --mouseTail_;
+  } else {
+    mouseTail_ = utf8_ && byte >= 0xC2 && byte <= 0xDF ? 1 : 0;
+    --mouseLeft_;
+  }
+  if (mouseLeft_ == 0 && mouseTail_ == 0) swallow();
+}
+
+void KeyDecoder::feedString(uint8_t byte) {
+  if (state_ == State::StringEscape) {
+    if (byte == '\\') return swallow();  // ST
+    // An ESC that is no ST ends the string and starts what follows.
+    swallow();
+    feed(kEsc);
+    return feed(byte);
+  }
+  if (byte == kBell || (byte == kSt8 && !utf8_)) return swallow();
+  if (byte == kEsc) return enter(State::StringEscape, byte);
+  hold(byte);
+}
+
+void KeyDecoder::feedUtf8(uint8_t byte) {
+  if (!isContinuation(byte)) {
+    releaseHeld(heldLength_);  // a cut-off character: its bytes as they are
+    return feed(byte);
+  }
+  hold(byte);
+  uint8_t lead = held_[0];
+  int need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (heldLength_ == 2) {
+    // Overlong forms, surrogates and code points past U+10FFFF are not
+    // characters.
+    uint8_t second = held_[1];
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
+      return releaseHeld(heldLength_);
+  }
+  if (heldLength_ == need) settleCharacter();
+}
+
+void KeyDecoder::quiet() {
+  switch (state_) {
+    case State::Ground: break;
+    case State::String:
+    case State::StringEscape: {
+      // Typed, not sent: Alt with the key that opened it, then the rest.
+      int length = heldLength_;
+      emitAltWith(held_[1]);
+      for (int i = 2; i < length; ++i) emit(held_[i]);
+      swallow();
+      break;
+    }
+    default: releaseHeld(heldLength_);
+  }
+}
+
+int16_t KeyDecoder::take() {
+  int16_t code = queue_[head_];
+  head_ = (head_ + 1) % kQueueSize;
+  return code;
+}
+
+void KeyDecoder::hold(uint8_t byte) {
+  // Past the cap the rest of a long sequence is skipped, not buffered.
+  if (heldLength_ < kHeldMax)
+    held_[heldLength_++] = byte;
+  else
+    skipped_ = true;
+}
+
+void KeyDecoder::settleSequence() {
+  bool alt = alt_;
+  bool whole = !skipped_;
+  // The sequence after its ESC, an 8-bit CSI written as ESC [ would be.
+  char text[kHeldMax];
+  std::size_t length = 0;
+  if (held_[0] == kCsi8) text[length++] = '[';
+  for (int i = 1; i < heldLength_; ++i) text[length++] = static_cast<char>(held_[i]);
+  swallow();
+  if (!whole) return;  // longer than any key's sequence
+  std::string_view seq(text, length);
+  if (seq.size() == 1) return emitAltWith(static_cast<uint8_t>(seq[0]));
+  Form form = normalise(seq);
+  if (alt && form.modifier) form.modifier = 1 + ((form.modifier - 1) | kAltBit);
+  if (uint8_t character = form.modifier == 1 ? keypadCharacter(form.view()) : 0) {
+    emit(character);
+    return;
+  }
+  const KeyScan* key = form.modifier ? findKey(form.view(), family_) : nullptr;
+  // A sequence no key is known by is swallowed whole, so its bytes never
+  // reach the program as stray keys.
+  if (key) {
+    emit(0);
+    emit(scanFor(*key, form.modifier));
+  }
+}
+
+void KeyDecoder::settleCharacter() {
+  uint32_t cp = held_[0] & (heldLength_ == 2 ? 0x1F : heldLength_ == 3 ? 0x0F : 0x07);
+  for (int i = 1; i < heldLength_; ++i) cp = cp << 6 | (held_[i] & 0x3F);
+  swallow();
+  emit(cp <= 0xFF ? static_cast<int16_t>(cp) : '?');
+}
+
+void KeyDecoder::swallow() {
+  state_ = State::Ground;
+  heldLength_ = 0;
+  alt_ = intermediates_ = skipped_ = false;
+  mouseLeft_ = mouseTail_ = 0;
+}
+
+void KeyDecoder::releaseHeld(int count) {
+  if (alt_) emit(kEsc);
+  for (int i = 0; i < count; ++i) emit(held_[i]);
+  swallow();
+}
+
+void KeyDecoder::breakOff(uint8_t byte) {
+  // Not a sequence after all: what came before this byte was typed as it
+  // stands, and this byte starts afresh.
+  releaseHeld(heldLength_);
+  feed(byte);
+}
+
+void KeyDecoder::emitAltWith(uint8_t character) {
+  if (uint8_t scan = altScanFor(character)) {
+    emit(0);
+    emit(scan);
+  }
+}
+
+void KeyDecoder::emit(int16_t code) {
+  queue_[tail_] = code;
+  tail_ = (tail_ + 1) % kQueueSize;
+}
+
+}  // namespace console

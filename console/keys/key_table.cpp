@@ -1,0 +1,123 @@
+#include "console/keys/key_table.h"
+
+#include <iterator>
+
+namespace console {
+namespace {
+
+constexpr KeyScan F1{59, 84, 94, 104}, F2{60, 85, 95, 105}, F3{61, 86, 96, 106},
+    F4{62, 87, 97, 107}, F5{63, 88, 98, 108}, F6{64, 89, 99, 109}, F7{65, 90, 100, 110},
+    F8{66, 91, 101, 111}, F9{67, 92, 102, 112}, F10{68, 93, 103, 113},
+    F11{133, 135, 137, 139}, F12{134, 136, 138, 140};
+constexpr KeyScan Home{71, 71, 119, 151}, Up{72, 72, 141, 152}, PgUp{73, 73, 132, 153},
+    Left{75, 75, 115, 155}, Right{77, 77, 116, 157}, End{79, 79, 117, 159},
+    Down{80, 80, 145, 160}, PgDn{81, 81, 118, 161}, Insert{82, 82, 146, 162},
+    Delete{83, 83, 147, 163}, BackTab{15, 15, 15, 15}, KeypadCenter{76, 76, 143, 76};
+
+// A shifted function key sent as a sequence of its own: plain is the
+// Shift code; with Ctrl as well it counts as Ctrl, with Alt as Alt.
+constexpr KeyScan shifted(const KeyScan& key) { return {key.shift, key.shift, key.ctrl, key.alt}; }
+constexpr KeyScan ShiftF1 = shifted(F1), ShiftF2 = shifted(F2), ShiftF3 = shifted(F3),
+    ShiftF4 = shifted(F4), ShiftF5 = shifted(F5), ShiftF6 = shifted(F6),
+    ShiftF7 = shifted(F7), ShiftF8 = shifted(F8), ShiftF9 = shifted(F9),
+    ShiftF10 = shifted(F10);
+
+// Text held in the row itself, not pointed at: a table of pointers would
+// cost the loader a relocation for every row at each start.
+template <std::size_t Capacity>
+struct InlineText {
+  char bytes[Capacity]{};
+  uint8_t length = 0;
+  template <std::size_t N>
+  consteval InlineText(const char (&text)[N]) : length(N - 1) {
+    static_assert(N - 1 <= Capacity, "the text does not fit its row");
+    for (std::size_t i = 0; i + 1 < N; ++i) bytes[i] = text[i];
+  }
+  constexpr std::string_view view() const { return {bytes, length}; }
+};
+
+struct Sequence {
+  InlineText<4> base;
+  KeyScan key;
+};
+
+struct FamilySequence {
+  TerminalFamily family;
+  InlineText<4> base;
+  KeyScan key;
+};
+
+// One row a sequence; terminals differ, so one key may have several rows.
+constexpr Sequence kSequences[] = {
+    // Cursor keys: normal (CSI) and application (SS3) mode.
+    {"[A", Up}, {"[B", Down}, {"[C", Right}, {"[D", Left}, {"[H", Home}, {"[F", End},
+    {"OA", Up}, {"OB", Down}, {"OC", Right}, {"OD", Left}, {"OH", Home}, {"OF", End},
+    // The editing block, as xterm, tmux, rxvt and the Linux console number it.
+    {"[1~", Home}, {"[7~", Home}, {"[4~", End}, {"[8~", End},
+    {"[2~", Insert}, {"[3~", Delete}, {"[5~", PgUp}, {"[6~", PgDn},
+    // F1..F4: SS3 (xterm), CSI with a modifier (xterm), numbered (rxvt),
+    // and the Linux console's own F1..F5.
+    {"OP", F1}, {"OQ", F2}, {"OR", F3}, {"OS", F4},
+    {"[P", F1}, {"[Q", F2}, {"[R", F3}, {"[S", F4},
+    {"[11~", F1}, {"[12~", F2}, {"[13~", F3}, {"[14~", F4},
+    {"[[A", F1}, {"[[B", F2}, {"[[C", F3}, {"[[D", F4}, {"[[E", F5},
+    {"[15~", F5}, {"[17~", F6}, {"[18~", F7}, {"[19~", F8}, {"[20~", F9},
+    {"[21~", F10}, {"[23~", F11}, {"[24~", F12},
+    {"[Z", BackTab},
+    // The keypad's 5 without Num Lock: xterm, SS3, and the Linux console.
+    {"[E", KeypadCenter}, {"OE", KeypadCenter}, {"[G", KeypadCenter},
+};
+
+// The F13..F20 numbers, which rxvt sends for Shift+F3..F10 and the Linux
+// console for Shift+F1..F8; other terminals mean other keys by them.
+constexpr FamilySequence kFamilySequences[] = {
+    {TerminalFamily::Rxvt, "[25~", ShiftF3},  {TerminalFamily::Rxvt, "[26~", ShiftF4},
+    {TerminalFamily::Rxvt, "[28~", ShiftF5},  {TerminalFamily::Rxvt, "[29~", ShiftF6},
+    {TerminalFamily::Rxvt, "[31~", ShiftF7},  {TerminalFamily::Rxvt, "[32~", ShiftF8},
+    {TerminalFamily::Rxvt, "[33~", ShiftF9},  {TerminalFamily::Rxvt, "[34~", ShiftF10},
+    {TerminalFamily::Linux, "[25~", ShiftF1}, {TerminalFamily::Linux, "[26~", ShiftF2},
+    {TerminalFamily::Linux, "[28~", ShiftF3}, {TerminalFamily::Linux, "[29~", ShiftF4},
+    {TerminalFamily::Linux, "[31~", ShiftF5}, {TerminalFamily::Linux, "[32~", ShiftF6},
+    {TerminalFamily::Linux, "[33~", ShiftF7}, {TerminalFamily::Linux, "[34~", ShiftF8},
+};
+
+// Application keypad mode, SS3 and a final byte per key.
+constexpr std::string_view kKeypadFinals = "pqrstuvwxyMjklmnoX";
+constexpr std::string_view kKeypadCharacters = "0123456789\r*+,-./=";
+
+// The keys of the PC keyboard's rows, in scan-code order.
+struct AltRow {
+  InlineText<12> keys;
+  uint8_t firstScan;
+};
+
+constexpr AltRow kAltRows[] = {
+    {"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}, {"1234567890-=", 120},
+};
+
+}  // namespace
+
+const KeyScan* findKey(std::string_view base, TerminalFamily family) {
+  for (const FamilySequence& s : kFamilySequences)
+    if (s.family == family && s.base.view() == base) return &s.key;
+  for (const Sequence& s : kSequences)
+    if (s.base.view() == base) return &s.key;
+  return nullptr;
+}
+
+uint8_t keypadCharacter(std::string_view base) {
+  if (base.size() != 2 || base[0] != 'O') return 0;
+  std::size_t at = kKeypadFinals.find(base[1]);
+  return at == std::string_view::npos ? 0 : static_cast<uint8_t>(kKeypadCharacters[at]);
+}
+
+uint8_t altScanFor(uint8_t character) {
+  if (character >= 'A' && character <= 'Z') character = static_cast<uint8_t>(character - 'A' + 'a');
+  for (const AltRow& row : kAltRows) {
+    std::size_t at = row.keys.view().find(static_cast<char>(character));
+    if (at != std::string_view::npos) return static_cast<uint8_t>(row.firstScan + at);
+  }
+  return 0;
+}
+
+}  // namespace console

@@ -1,0 +1,198 @@
+#pragma once
+// Format texts checked against their arguments while compiling: every
+// conversion must meet a value of exactly the width the 16-bit model gives
+// it, so an int or a long of the host never slips into "%d" unnoticed.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <type_traits>
+
+namespace console {
+
+enum class ArgKind : uint8_t { Text, Signed16, Unsigned16, Signed32, Char8 };
+
+template <class>
+inline constexpr bool kUnsupportedArgument = false;
+
+template <class T>
+consteval ArgKind argKind() {
+  using U = std::remove_cv_t<T>;
+  if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*> ||
+                std::is_same_v<U, std::nullptr_t>)
+    return ArgKind::Text;
+  else if constexpr (std::is_same_v<U, int16_t>)
+    return ArgKind::Signed16;
+  else if constexpr (std::is_same_v<U, uint16_t>)
+    return ArgKind::Unsigned16;
+  else if constexpr (std::is_same_v<U, int32_t>)
+    return ArgKind::Signed32;
+  else if constexpr (std::is_same_v<U, char> || std::is_same_v<U, signed char> ||
+                     std::is_same_v<U, unsigned char>)
+    return ArgKind::Char8;
+  else
+    static_assert(kUnsupportedArgument<T>,
+                  "print takes texts and integers of 8, 16 or 32 bits (int16_t, uint16_t, int32_t)");
+}
+
+// What print does with one piece of a format text, in turn: write a run
+// of literal bytes, or convert the next value (%s and %-Ns, %d and %hd,
+// %u, %ld, %c).
+enum class PieceKind : uint8_t { Literal, Text, Signed, Unsigned, Long, Char };
+
+// One conversion of a format text, as it starts at a '%'.
+struct Conversion {
+  PieceKind kind = PieceKind::Literal;  // Literal when malformed
+  uint16_t width = 0;                   // field width of "%-Ns", left-aligned
+  std::size_t length = 0;
+};
+
+constexpr Conversion parseConversion(const char* p) {
+  Conversion c;
+  const char* start = p++;
+  if (*p == '-') {
+    ++p;
+    // Held at 10000 at most, so that no width wraps round to a small one.
+    for (; *p >= '0' && *p <= '9'; ++p)
+      c.width = static_cast<uint16_t>(c.width >= 1000 ? 10000 : c.width * 10 + (*p - '0'));
+    if (*p != 's' || c.width == 0) return {};
+  }
+  if (*p == 'h' && p[1] == 'd') ++p;
+  switch (*p) {
+    case 'l':
+      if (*++p != 'd') return {};
+      c.kind = PieceKind::Long;
+      break;
+    case 's': c.kind = PieceKind::Text; break;
+    case 'd': c.kind = PieceKind::Signed; break;
+    case 'u': c.kind = PieceKind::Unsigned; break;
+    case 'c': c.kind = PieceKind::Char; break;
+    default: return {};
+  }
+  c.length = static_cast<std::size_t>(p + 1 - start);
+  return c;
+}
+
+constexpr bool conversionTakes(PieceKind conversion, ArgKind kind) {
+  switch (conversion) {
+    case PieceKind::Text: return kind == ArgKind::Text;
+    case PieceKind::Signed: return kind == ArgKind::Signed16;
+    case PieceKind::Unsigned: return kind == ArgKind::Unsigned16;
+    case PieceKind::Long: return kind == ArgKind::Signed32;
+    case PieceKind::Char:
+      return kind == ArgKind::Signed16 || kind == ArgKind::Unsigned16 || kind == ArgKind::Char8;
+    case PieceKind::Literal: break;
+  }
+  return false;
+}
+
+constexpr bool isConversion(PieceKind kind) { return kind != PieceKind::Literal; }
+
+// Not constexpr on purpose: reaching one of these while compiling a format
+// is the compile error, and its name says what is wrong.
+void formatHasUnknownConversion();
+void formatConversionDoesNotMatchArgument();
+void formatHasTooFewArguments();
+void formatHasTooManyArguments();
+
+// One piece of a format text, cut while compiling so that printing never
+// scans the text: a literal's bytes and the line feeds that follow them, or
+// one conversion with its field width.
+struct Piece {
+  static constexpr unsigned kMaxWidth = 255, kMaxConversionLength = 31;
+
+  PieceKind kind = PieceKind::Literal;
+  uint8_t width = 0;       // of "%-Ns", left-aligned
+  uint16_t bytes = 0;      // a literal's bytes before its line feeds
+  uint16_t lineFeeds = 0;  // after a literal's bytes
+  uint16_t span = 0;       // the characters of the format text it stands for
+};
+
+// The cap keeps a format's pieces small enough to copy for each call.
+inline constexpr std::size_t kMaxPieces = 16;
+
+void formatHasMoreThan16Pieces_splitTheTextIntoTwoPrints();
+void formatHasFieldWiderThan255();
+void formatHasConversionLongerThan31Characters();
+
+struct Pieces {
+  Piece piece[kMaxPieces];
+  std::size_t count = 0;
+
+  constexpr void add(Piece p) {
+    if (count == kMaxPieces) formatHasMoreThan16Pieces_splitTheTextIntoTwoPrints();
+    piece[count++] = p;
+  }
+};
+
+consteval Pieces cutFormat(const char* text) {
+  Pieces out;
+  for (const char* p = text; *p;) {
+    Piece piece;
+    if (*p == '%') {
+      Conversion c = parseConversion(p);
+      if (c.kind == PieceKind::Literal) formatHasUnknownConversion();
+      if (c.width > Piece::kMaxWidth) formatHasFieldWiderThan255();
+      if (c.length > Piece::kMaxConversionLength) formatHasConversionLongerThan31Characters();
+      piece.kind = c.kind;
+      piece.width = static_cast<uint8_t>(c.width);
+      piece.span = static_cast<uint16_t>(c.length);
+    } else {
+      constexpr unsigned kMost = UINT16_MAX / 2;
+      while (p[piece.bytes] && p[piece.bytes] != '%' && p[piece.bytes] != '\n' &&
+             piece.bytes < kMost)
+        ++piece.bytes;
+      while (p[piece.bytes + piece.lineFeeds] == '\n' && piece.lineFeeds < kMost)
+        ++piece.lineFeeds;
+      piece.span = static_cast<uint16_t>(piece.bytes + piece.lineFeeds);
+    }
+    out.add(piece);
+    p += piece.span;
+  }
+  return out;
+}
+
+consteval void checkFormat(const Pieces& pieces, std::initializer_list<ArgKind> kinds) {
+  const ArgKind* next = kinds.begin();
+  for (std::size_t i = 0; i < pieces.count; ++i) {
+    PieceKind kind = pieces.piece[i].kind;
+    if (!isConversion(kind)) continue;
+    if (next == kinds.end()) formatHasTooFewArguments();
+    if (!conversionTakes(kind, *next++)) formatConversionDoesNotMatchArgument();
+  }
+  if (next != kinds.end()) formatHasTooManyArguments();
+}
+
+template <class... Args>
+class Format {
+ public:
+  template <class S>
+    requires std::is_convertible_v<const S&, const char*>
+  consteval Format(const S& text) : text_(text), pieces_(cutFormat(text)) {
+    checkFormat(pieces_, {argKind<Args>()...});
+  }
+  constexpr const char* text() const { return text_; }
+  constexpr const Pieces& pieces() const { return pieces_; }
+
+ private:
+  const char* text_;
+  Pieces pieces_;
+};
+
+// A value on its way to a conversion, its kind already checked.
+union Arg {
+  const char* text;
+  int32_t number;
+};
+
+template <class T>
+Arg makeArg(T value) {
+  constexpr ArgKind kind = argKind<T>();
+  if constexpr (kind == ArgKind::Text)
+    return Arg{.text = value};
+  else if constexpr (kind == ArgKind::Char8)
+    return Arg{.number = static_cast<unsigned char>(value)};
+  else
+    return Arg{.number = static_cast<int32_t>(value)};
+}
+
+}  // namespace console

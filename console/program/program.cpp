@@ -1,0 +1,45 @@
+#include "console/program/program.h"
+
+#include <signal.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "console/output/output.h"
+#include "console/program/about.h"
+#include "console/signals/ending_signals.h"
+#include "console/terminal/terminal.h"
+
+namespace console {
+namespace {
+
+const char* programName = "";
+
+int endProgram(int status) {
+  Output& out = standardOutput();
+  out.flush();
+  terminal().restore();
+  if (!out.everFailed()) return status;
+  if (out.error() != EPIPE) reportWriteError(programName, out.error());
+  return 1;
+}
+
+}  // namespace
+
+int runProgram(const Program& program, int argc, char** argv) {
+  int answered = answerAbout(program.name, program.usage, argc, argv);
+  if (answered >= 0) return answered;
+  programName = program.name;
+  leaveStandardOutputToTheProgram();
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, nullptr);
+  catchEndingSignals();
+  terminal().beforeFirstTake(catchTerminalSignals);
+  terminal().use(program.firstRead);
+  return endProgram(program.body());
+}
+
+void exitProgram(int status) { std::exit(endProgram(status)); }
+
+}  // namespace console

@@ -1,3 +1,0 @@
-#include "random.h"
-
-void seedRandom(uint16_t seed) { console::randomState = seed; }

@@ -1,0 +1,262 @@
+#include "console/terminal/terminal.h"
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "console/terminal/locale.h"
+
+namespace console {
+namespace {
+
+constinit Terminal programTerminal(STDIN_FILENO, STDOUT_FILENO, true);
+
+// Keypad-transmit mode on (cursor keys and keypad in application mode)
+// and off again.
+constexpr std::string_view kKeypadOn = "\x1b[?1h\x1b=";
+constexpr std::string_view kKeypadOff = "\x1b[?1l\x1b>";
+
+// `path` opened for writing, on a descriptor above 2: were standard
+// output closed, the terminal must not take its place and receive
+// program text. Never made the controlling terminal.
+int openForWriting(const char* path) {
+  int fd = ::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0 && fd <= STDERR_FILENO) {
+    int high = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(fd);
+    fd = high;
+  }
+  return fd;
+}
+
+bool sameDevice(int a, int b) {
+  struct stat first {}, second {};
+  return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_rdev == second.st_rdev;
+}
+
+// `prefix` and `number` in decimal, into `name`.
+void numbered(char* name, const char* prefix, unsigned number) {
+  std::size_t at = std::strlen(prefix);
+  std::memcpy(name, prefix, at);
+  char digits[12];
+  std::size_t n = 0;
+  do digits[n++] = static_cast<char>('0' + number % 10);
+  while ((number /= 10) != 0);
+  while (n > 0) name[at++] = digits[--n];
+  name[at] = '\0';
+}
+
+// The device's own name of the terminal on `fd`, when `fd` was opened as
+// /dev/tty, the name of whatever terminal is the controlling one: a
+// program in a session of its own has none, and that name then opens
+// nothing. The kernel still tells which terminal it is.
+bool deviceName(int fd, char* name) {
+#ifdef TIOCGDEV
+  unsigned device = 0;
+  if (::ioctl(fd, TIOCGDEV, &device) != 0) return false;
+  unsigned major = device >> 8 & 0xfff, minor = (device & 0xff) | (device >> 12 & 0xfff00);
+  if (major >= 136 && major < 144) {
+    numbered(name, "/dev/pts/", (major - 136) * 256 + minor);  // a pseudo-terminal
+  } else if (major == 4 && minor > 0 && minor < 64) {
+    numbered(name, "/dev/tty", minor);  // a virtual console
+  } else if (major == 4 && minor >= 64) {
+    numbered(name, "/dev/ttyS", minor - 64);  // a serial line
+  } else {
+    return false;
+  }
+  return true;
+#else
+  (void)fd;
+  (void)name;
+  return false;
+#endif
+}
+
+// The terminal on `fd`, for writing, even when `fd` was opened only to
+// read it: the controlling terminal when it is that one, else the
+// terminal by its name, else `fd` itself when it can be written.
+int writableTerminal(int fd) {
+  int tty = openForWriting("/dev/tty");
+  if (tty >= 0 && sameDevice(tty, fd)) return tty;
+  if (tty >= 0) ::close(tty);
+  char name[256];
+  bool named = ::ttyname_r(fd, name, sizeof name) == 0;
+  if (named && std::strcmp(name, "/dev/tty") == 0) named = deviceName(fd, name);
+  if (named && (tty = openForWriting(name)) >= 0) return tty;
+  int access = ::fcntl(fd, F_GETFL) & O_ACCMODE;
+  return access == O_WRONLY || access == O_RDWR ? fd : -1;
+}
+
+void writeAll(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0)
+      done += static_cast<std::size_t>(n);
+    else if (!(n < 0 && errno == EINTR))
+      return;
+  }
+}
+
+bool sameSettings(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+}  // namespace
+
+Terminal& terminal() { return programTerminal; }
+
+int8_t Terminal::decided(int8_t& decision, bool (*decide)(Terminal&)) {
+  if (decision < 0) decision = decide(*this) ? 1 : 0;
+  return decision;
+}
+
+bool Terminal::inputIsTerminal() {
+  return decided(inputIsTerminal_, [](Terminal& t) { return ::isatty(t.input_) == 1; });
+}
+
+bool Terminal::outputIsTerminal() {
+  return decided(outputIsTerminal_, [](Terminal& t) { return ::isatty(t.output_) == 1; });
+}
+
+bool Terminal::utf8() {
+  return decided(utf8_, [](Terminal&) { return localeIsUtf8(); });
+}
+
+TerminalFamily Terminal::family() {
+  if (family_ < 0) family_ = static_cast<int8_t>(familyOf(std::getenv("TERM")));
+  return static_cast<TerminalFamily>(family_);
+}
+
+int Terminal::screen() {
+  if (!screenOpened_) {
+    screenOpened_ = true;
+    // A program with neither end on a terminal is being scripted: the
+    // terminal it may have is left alone.
+    if (inputIsTerminal())
+      screen_ = writableTerminal(input_);
+    else if (outputIsTerminal())
+      screen_ = writableTerminal(output_);
+  }
+  return screen_;
+}
+
+void Terminal::closeScreen() {
+  if (screen_ >= 0 && screen_ != input_ && screen_ != output_) ::close(screen_);
+  screen_ = -1;
+}
+
+// A terminal that is not our controlling one has no foreground to be in.
+bool Terminal::inForeground() const {
+  pid_t foreground = ::tcgetpgrp(input_);
+  return foreground < 0 || foreground == ::getpgrp();
+}
+
+bool Terminal::waitForForeground() {
+  while (!inForeground()) {
+    // Job control stops a background job that would change the terminal;
+    // the stop is asked for here, before anything is read or changed.
+    sig_atomic_t before = continues_;
+    ::kill(0, SIGTTOU);
+    // Not stopped: SIGTTOU is ignored or blocked, or no shell is there to
+    // continue the job (an orphaned group). The terminal is left alone.
+    if (continues_ == before) return false;
+  }
+  return true;
+}
+
+void Terminal::found(const termios& settings) {
+  original_ = settings;
+  keys_ = original_;
+  keys_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+  keys_.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+  keys_.c_cc[VMIN] = 1;
+  keys_.c_cc[VTIME] = 0;
+  lines_ = original_;
+  lines_.c_cc[VSUSP] = _POSIX_VDISABLE;
+}
+
+bool Terminal::holdsOwnMode(const termios& now) const {
+  return sameSettings(now, keys_) || sameSettings(now, lines_);
+}
+
+bool Terminal::snapshot() {
+  termios now{};
+  if (::tcgetattr(input_, &now) != 0) return false;
+  found(now);
+  if (programs_) std::atexit([] { programTerminal.restore(); });
+  saved_ = 1;
+  return true;
+}
+
+void Terminal::retake() {
+  termios now{};
+  if (::tcgetattr(input_, &now) != 0 || holdsOwnMode(now)) return;
+  // The settings a signal handler puts back change whole or not at all.
+  sigset_t all, old;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &old);
+  found(now);
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+void Terminal::use(InputMode mode) {
+  sig_atomic_t wanted = mode == InputMode::Keys ? kKeys : kLines;
+  if (wanted_ == wanted && changed_ && continues_ == continuesSeen_) return;
+  if (!inputIsTerminal()) return;
+  // Before any stop, so that a continue is seen.
+  if (void (*prepare)() = beforeFirstTake_) {
+    beforeFirstTake_ = nullptr;
+    prepare();
+  }
+  if (!waitForForeground()) return;
+  bool continued = continues_ != continuesSeen_;
+  continuesSeen_ = continues_;
+  if (!saved_) {
+    if (!snapshot()) return;
+  } else if (continued) {
+    retake();
+  }
+  if (wanted == kKeys) screen();  // decided now, for the keypad mode a handler undoes
+  wanted_ = wanted;
+  // Marked before the change, so a signal that lands in between still
+  // puts the settings back. TCSANOW, not TCSAFLUSH: what was typed ahead
+  // is kept and read in order.
+  changed_ = 1;
+  setKeypad(wanted == kKeys);
+  ::tcsetattr(input_, TCSANOW, &settingsFor(wanted));
+}
+
+void Terminal::setKeypad(bool on) {
+  if (keypadOn_ == (on ? 1 : 0)) return;
+  if (on && (screen_ < 0 || family() == TerminalFamily::Dumb)) return;
+  keypadOn_ = on ? 1 : 0;
+  writeAll(screen_, on ? kKeypadOn : kKeypadOff);
+}
+
+void Terminal::restore() {
+  wanted_ = kNone;
+  suspend();
+}
+
+void Terminal::suspend() {
+  if (!changed_) return;
+  if (inForeground()) {
+    setKeypad(false);
+    ::tcsetattr(input_, TCSANOW, &original_);
+  }
+  // From the background nothing is written: the shell that holds the
+  // terminal has set its own settings, and the next take sends the
+  // keypad mode again.
+  keypadOn_ = 0;
+  changed_ = 0;
+}
+
+}  // namespace console

@@ -1,0 +1,303 @@
+// The terminal's settings after each way a program can end while it reads
+// from it: a child process reads keys with getch, lines with scanf, or
+// both in turn, from a pseudo-terminal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/console.h"
+#include "testing/pty.h"
+
+namespace {
+
+struct Reader {
+  const char* name;
+  void (*readAll)();
+  const char* endingInput;  // what the user types to end it
+};
+
+const Reader kReaders[] = {
+    {"keys",
+     [] {
+       for (int16_t key = 0; key != 'x' && key != 27;) key = getch();
+     },
+     "ax"},
+    {"lines",
+     [] {
+       int16_t value;
+       while (console::scanf("%d", &value) != -1) {
+       }
+     },
+     "5\n\x04"},  // Ctrl+D ends the input
+};
+
+struct Start {
+  const char* name;
+  void (*prepare)(int fd);
+};
+
+const Start kStarts[] = {
+    {"as a terminal starts", [](int) {}},
+    {"with echo off",
+     [](int fd) {
+       termios t{};
+       tcgetattr(fd, &t);
+       t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+       tcsetattr(fd, TCSANOW, &t);
+     }},
+};
+
+// `body` run as a program runs, through runProgram, with `firstRead` the
+// mode of its first read.
+int asAProgram(int (*body)(), console::InputMode firstRead) {
+  setenv("TERM", "xterm", 1);
+  char name[] = "reader";
+  char* argv[] = {name, nullptr};
+  return console::runProgram({"reader", "", body, firstRead}, 1, argv);
+}
+
+// What the child below reads, and the status it ends with: set before the
+// fork, so the child has them.
+const Reader* childReader = nullptr;
+int childStatus = 0;
+
+// A child program reading the terminal as its standard input; it ends with
+// `status` once its input ends.
+pid_t startReader(suite::Pty& pty, const Reader& reader, int status) {
+  childReader = &reader;
+  childStatus = status;
+  return pty.runInChild([&] {
+    return asAProgram(
+        [] {
+          childReader->readAll();
+          return childStatus;
+        },
+        childReader == &kReaders[0] ? console::InputMode::Keys : console::InputMode::Lines);
+  });
+}
+
+// The wait status once the child has ended (or, with WUNTRACED, stopped),
+// or none after 10 s.
+std::optional<int> waitForEnd(pid_t pid, int options = 0) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG | options) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return status;
+}
+
+// Every signal whose default action ends a process, but SIGKILL, which
+// none can catch, and SIGPIPE, which a program ignores (a write that fails
+// tells it instead).
+std::vector<int> endingSignals() {
+  std::vector<int> signals = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,
+                              SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,   SIGALRM, SIGTERM,
+                              SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,
+                              SIGSTKFLT};
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; sig += 5) signals.push_back(sig);
+  signals.push_back(SIGRTMAX);
+  return signals;
+}
+
+// AddressSanitizer has its own handlers for faults, to report them; the
+// signal is handed on to them after the terminal is put back, and they end
+// the program their own way.
+bool handedToTheSanitizer(int sig) {
+#if defined(__SANITIZE_ADDRESS__)
+  return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE;
+#else
+  (void)sig;
+  return false;
+#endif
+}
+
+TEST(TerminalRestore, EndingNormallyOrWithStatusOnePutsTheSettingsBack) {
+  for (const Reader& reader : kReaders)
+    for (const Start& start : kStarts)
+      for (int status : {0, 1}) {
+        suite::Pty pty;
+        start.prepare(pty.slave());
+        const std::string before = pty.settings();
+        pid_t pid = startReader(pty, reader, status);
+        ASSERT_TRUE(pty.waitForChangeFrom(before)) << reader.name;
+        pty.type(reader.endingInput);
+        int wait = 0;
+        waitpid(pid, &wait, 0);
+        EXPECT_TRUE(WIFEXITED(wait) && WEXITSTATUS(wait) == status) << reader.name;
+        EXPECT_EQ(pty.settings(), before) << reader.name << ", " << start.name << ", status " << status;
+      }
+}
+
+TEST(TerminalRestore, EndingSignalsPutTheSettingsBackAndStillEndTheProgram) {
+  for (const Reader& reader : kReaders)
+    for (const Start& start : kStarts)
+      for (int sig : endingSignals()) {
+        suite::Pty pty;
+        start.prepare(pty.slave());
+        const std::string before = pty.settings();
+        pid_t pid = startReader(pty, reader, 0);
+        ASSERT_TRUE(pty.waitForChangeFrom(before)) << reader.name;
+        kill(pid, sig);
+        int wait = 0;
+        waitpid(pid, &wait, 0);
+        if (handedToTheSanitizer(sig)) {
+          EXPECT_FALSE(WIFEXITED(wait) && WEXITSTATUS(wait) == 0) << "signal " << sig;
+        } else {
+          EXPECT_TRUE(WIFSIGNALED(wait) && WTERMSIG(wait) == sig)
+              << reader.name << ", " << start.name << ": the parent sees signal " << sig;
+        }
+        EXPECT_EQ(pty.settings(), before) << reader.name << ", " << start.name << ", signal " << sig;
+      }
+}
+
+TEST(TerminalRestore, StopPutsTheSettingsBackAndContinueTakesKeyModeAgain) {
+  for (const Start& start : kStarts) {
+    suite::Pty pty;
+    start.prepare(pty.slave());
+    const std::string before = pty.settings();
+    pid_t pid = startReader(pty, kReaders[0], 0);
+    ASSERT_TRUE(pty.waitForChangeFrom(before));
+    const std::string keyMode = pty.settings();
+    kill(pid, SIGTSTP);
+    std::optional<int> stopped = waitForEnd(pid, WUNTRACED);
+    ASSERT_TRUE(stopped && WIFSTOPPED(*stopped)) << start.name;
+    EXPECT_EQ(pty.settings(), before) << start.name << ": as found while stopped";
+    EXPECT_EQ(pty.readUntilNow(), "\x1b[?1h\x1b=\x1b[?1l\x1b>")
+        << start.name << ": keypad-transmit mode on for key reads, off while stopped";
+    kill(pid, SIGCONT);
+    ASSERT_TRUE(pty.waitForChangeFrom(before));
+    EXPECT_EQ(pty.settings(), keyMode) << start.name;
+    EXPECT_EQ(pty.readUntilNow(), "\x1b[?1h\x1b=") << start.name << ": on again";
+    pty.type("x");  // no Enter: read as a key
+    std::optional<int> end = waitForEnd(pid);
+    ASSERT_TRUE(end) << start.name << ": the key was read";
+    EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0);
+    EXPECT_EQ(pty.settings(), before);
+  }
+}
+
+// A signal the parent had ignored (SIGINT and SIGQUIT for a job started in
+// the background, SIGHUP under nohup) stays ignored.
+TEST(TerminalRestore, SignalsIgnoredAtTheStartStayIgnored) {
+  for (int sig : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGUSR1, SIGALRM}) {
+    suite::Pty pty;
+    const std::string before = pty.settings();
+    pid_t pid = pty.runInChild([&] {
+      signal(sig, SIG_IGN);
+      return asAProgram(
+          [] {
+            kReaders[0].readAll();
+            return 0;
+          },
+          console::InputMode::Keys);
+    });
+    ASSERT_TRUE(pty.waitForChangeFrom(before));
+    kill(pid, sig);
+    pty.type("x");
+    std::optional<int> end = waitForEnd(pid);
+    ASSERT_TRUE(end);
+    EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << "signal " << sig << " did not end it";
+    EXPECT_EQ(pty.settings(), before);
+  }
+}
+
+TEST(TerminalRestore, AHungUpTerminalEndsTheInput) {
+  for (const Reader& reader : kReaders) {
+    suite::Pty pty;
+    const std::string before = pty.settings();
+    pid_t pid = startReader(pty, reader, 0);
+    ASSERT_TRUE(pty.waitForChangeFrom(before));
+    pty.hangUp();
+    std::optional<int> end = waitForEnd(pid);
+    ASSERT_TRUE(end) << reader.name << ": still waiting, or spinning, after the hang-up";
+    EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << reader.name;
+  }
+}
+
+// The settings as the tests compare them, with only Ctrl+Z's stop turned
+// off: the line mode a line read asks for.
+bool lineModeOf(suite::Pty& pty, const std::string& before) {
+  termios now{};
+  tcgetattr(pty.slave(), &now);
+  return now.c_cc[VSUSP] == _POSIX_VDISABLE && (now.c_lflag & ICANON) &&
+         pty.settings() != before;
+}
+
+bool waitUntil(const std::function<bool()>& holds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// A key, a line, a key: each read gets its own mode from one owner of the
+// terminal, and the settings found at the start come back at the end, or
+// when a signal ends the program in the middle of the line.
+TEST(MixedReads, EachReadGetsItsModeAndTheEndRestoresTheSettingsFound) {
+  for (bool signalled : {false, true}) {
+    suite::Pty pty;
+    const std::string before = pty.settings();
+    int out[2];
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    pid_t pid = pty.runInChild([&] {
+      dup2(out[1], STDOUT_FILENO);
+      return asAProgram(
+          [] {
+            int16_t first = getch(), number = 0;
+            console::scanf("%d", &number);
+            int16_t second = getch();
+            print("%d %d %d", first, number, second);
+            return 0;
+          },
+          console::InputMode::Keys);
+    });
+    close(out[1]);
+    ASSERT_TRUE(pty.waitForKeyMode());
+    const std::string keyMode = pty.settings();
+    pty.type("a");
+    ASSERT_TRUE(waitUntil([&] { return lineModeOf(pty, before); })) << "a line read after a key";
+    if (signalled) {
+      kill(pid, SIGTERM);
+      int wait = 0;
+      waitpid(pid, &wait, 0);
+      EXPECT_TRUE(WIFSIGNALED(wait) && WTERMSIG(wait) == SIGTERM);
+      EXPECT_EQ(pty.settings(), before) << "as found, not the key mode of the first read";
+      close(out[0]);
+      continue;
+    }
+    pty.type("12\x7f" "3\n");  // Backspace (DEL) erases the 2
+    ASSERT_TRUE(waitUntil([&] { return pty.settings() == keyMode; })) << "key mode again";
+    EXPECT_EQ(pty.readScreen(50), "\x1b[?1h\x1b=\x1b[?1l\x1b>12\b \b3\r\n\x1b[?1h\x1b=")
+        << "the terminal echoed the line and its correction, not the key, with the keypad "
+           "mode of key reads off for the line";
+    pty.type("z");
+    std::optional<int> end = waitForEnd(pid);
+    ASSERT_TRUE(end && WIFEXITED(*end) && WEXITSTATUS(*end) == 0);
+    char printed[64] = {};
+    ASSERT_GT(read(out[0], printed, sizeof printed - 1), 0);
+    close(out[0]);
+    EXPECT_STREQ(printed, "97 13 122");
+    EXPECT_EQ(pty.settings(), before);
+  }
+}
+
+}  // namespace
