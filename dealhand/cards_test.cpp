@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +55,56 @@ int drawsSince(uint16_t seed, int most = 4000) {
   return -1;
 }
 
+struct Card {
+  std::string suit, face;
+  int16_t order;
+  bool operator==(const Card&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Card& c) {
+  return out << c.suit << " " << c.face << " at " << c.order;
+}
+
+std::vector<Card> listingOf(const Hand& hand) {
+  std::vector<Card> cards;
+  for (const tHand& t : hand.cards) cards.push_back({t.cSuit, t.cFace, t.cOrder});
+  return cards;
+}
+
+// The hand a seed deals, worked out here on its own from the rules: the
+// generator's formula, the shuffle's attempts, the five positions drawn,
+// and the suit and face of the cell that holds each.
+std::vector<Card> handByTheRules(uint16_t seed) {
+  static const char* const kSuitNames[] = {"Hearts", "Diamonds", "Clubs", "Spades"};
+  static const char* const kFaceNames[] = {"Ace",  "Deuce", "Three", "Four", "Five",
+                                           "Six",  "Seven", "Eight", "Nine", "Ten",
+                                           "Jack", "Queen", "King"};
+  uint32_t state = seed;
+  auto draw = [&state] {
+    state = state * 22695477u + 1u;
+    return static_cast<int>(state >> 16 & 32767);
+  };
+  int grid[4][13] = {};
+  for (int card = 1; card <= 52; ++card) {
+    int row, column;
+    do {
+      row = draw() % 4;
+      column = draw() % 13;
+    } while (grid[row][column] != 0);
+    grid[row][column] = card;
+  }
+  std::vector<Card> hand;
+  while (hand.size() < 5) {
+    int16_t position = static_cast<int16_t>(draw() % 52 + 1);
+    if (std::any_of(hand.begin(), hand.end(), [&](const Card& c) { return c.order == position; }))
+      continue;
+    for (int row = 0; row < 4; ++row)
+      for (int column = 0; column < 13; ++column)
+        if (grid[row][column] == position) hand.push_back({kSuitNames[row], kFaceNames[column], position});
+  }
+  return hand;
+}
+
 TEST(Shuffle, EverySeedEndsWithFiftyTwoDistinctPositionsAndDealsFiveCards) {
   int fewest = 1 << 30, most = 0;
   for (int seed = 0; seed <= 65535; ++seed) {
@@ -75,15 +124,7 @@ TEST(Shuffle, EverySeedEndsWithFiftyTwoDistinctPositionsAndDealsFiveCards) {
 
     Hand hand;
     deal(deck.cells, suit, face, hand.cards);
-    std::set<int16_t> positions;
-    std::set<std::pair<std::string, std::string>> cards;
-    for (const tHand& c : hand.cards) {
-      positions.insert(c.cOrder);
-      cards.insert({c.cSuit, c.cFace});
-      ASSERT_TRUE(c.cOrder >= 1 && c.cOrder <= 52) << "seed " << seed;
-    }
-    ASSERT_EQ(positions.size(), 5u) << "seed " << seed;
-    ASSERT_EQ(cards.size(), 5u) << "seed " << seed;
+    ASSERT_EQ(listingOf(hand), handByTheRules(static_cast<uint16_t>(seed))) << "seed " << seed;
   }
   EXPECT_EQ(fewest, 98);
   EXPECT_EQ(most, 791);
@@ -101,16 +142,6 @@ TEST(CheckOrder, LooksAtRecordsZeroThroughIndxInclusive) {
     EXPECT_EQ(checkOrder(r.indx, r.order, hand.cards), r.found) << r.indx << " " << r.order;
 }
 
-struct Card {
-  std::string suit, face;
-  int16_t order;
-  bool operator==(const Card&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Card& c) {
-  return out << c.suit << " " << c.face << " at " << c.order;
-}
-
 struct DealCase {
   uint16_t seed;
   std::vector<Card> hand;
@@ -126,6 +157,11 @@ const DealCase kDeals[] = {
      {{"Hearts", "Ten", 20}, {"Diamonds", "Ten", 44}, {"Spades", "Five", 23},
       {"Spades", "Four", 42}, {"Diamonds", "Five", 45}},
      7},
+    // The card at the last position, 52, is named too.
+    {6,
+     {{"Spades", "Jack", 52}, {"Spades", "Queen", 24}, {"Clubs", "Seven", 35},
+      {"Hearts", "Queen", 43}, {"Diamonds", "Ten", 1}},
+     5},
     {10507,
      {{"Diamonds", "Five", 45}, {"Diamonds", "Deuce", 11}, {"Diamonds", "Three", 50},
       {"Diamonds", "Six", 20}, {"Diamonds", "Four", 23}},
@@ -141,9 +177,7 @@ TEST(Deal, KnownSeedsDealTheirHands) {
     deal(deck.cells, suit, face, hand.cards);
     std::vector<int16_t> afterDeal = nextDraws();
 
-    std::vector<Card> got;
-    for (const tHand& t : hand.cards) got.push_back({t.cSuit, t.cFace, t.cOrder});
-    EXPECT_EQ(got, c.hand) << "seed " << c.seed;
+    EXPECT_EQ(listingOf(hand), c.hand) << "seed " << c.seed;
 
     Deck replay;
     seedRandom(c.seed);
