@@ -28,8 +28,9 @@ bool waitForFile(const std::string& path, double seconds) {
 }
 
 TempDir::TempDir() {
-  char name[] = "/tmp/suite-XXXXXX";
-  path_ = mkdtemp(name);
+  const char* base = getenv("TMPDIR");
+  std::string name = std::string(base && *base ? base : "/tmp") + "/suite-XXXXXX";
+  path_ = mkdtemp(name.data());
 }
 
 TempDir::~TempDir() { std::filesystem::remove_all(path_); }

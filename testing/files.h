@@ -10,7 +10,7 @@ std::string readFile(const std::string& path);
 // it whole under another name and rename it into place.
 bool waitForFile(const std::string& path, double seconds = 10);
 
-// A fresh folder under /tmp, removed with this object.
+// A fresh folder under TMPDIR (else /tmp), removed with this object.
 class TempDir {
  public:
   TempDir();
