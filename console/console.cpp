@@ -1,11 +1,11 @@
 #include "console/console.h"
 
-#include "console/keys/keyboard.h"
+#include "console/keys/standard_keys.h"
 #include "console/screen/screen.h"
 
 void clrscr() { console::controllingScreen().clear(); }
 
-int16_t getch() { return console::standardKeyboard().next(); }
+int16_t getch() { return console::nextStandardKey(); }
 
 int16_t getche() {
   int16_t code = getch();

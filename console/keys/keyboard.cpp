@@ -1,7 +1,5 @@
 #include "console/keys/keyboard.h"
 
-#include "console/input/fd_source.h"
-#include "console/terminal/terminal.h"
 
 namespace console {
 
@@ -38,24 +36,6 @@ bool Keyboard::refill() {
   position_ = 0;
   length_ = static_cast<std::size_t>(n);
   return true;
-}
-
-namespace {
-
-Keyboard makeStandardKeyboard() {
-  Terminal& t = terminal();
-  // Only keys from a terminal are decoded; only then do its kind and
-  // character set matter.
-  bool decode = t.inputIsTerminal();
-  return Keyboard(standardSource(), decode, decode && t.utf8(),
-                  decode ? t.family() : TerminalFamily::Other);
-}
-
-}  // namespace
-
-Keyboard& standardKeyboard() {
-  static Keyboard keyboard = makeStandardKeyboard();
-  return keyboard;
 }
 
 }  // namespace console

@@ -35,7 +35,4 @@ class Keyboard {
   uint8_t buffer_[512];
 };
 
-// Standard input's keyboard.
-Keyboard& standardKeyboard();
-
 }  // namespace console

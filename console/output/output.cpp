@@ -1,12 +1,12 @@
 #include "console/output/output.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <new>
 
+#include "console/output/descriptor.h"
 #include "console/screen/cell.h"
 #include "console/screen/screen.h"
 #include "console/signals/ending_signals.h"
@@ -24,13 +24,6 @@ bool programWritesItOut = false;
 // How long the last writes before an end by a signal wait for a reader
 // that has stopped reading.
 constexpr int kEndingPatienceMs = 1000;
-
-// Whether `fd` takes more within `ms` (-1: for ever); false when a signal
-// cut the wait short, so the writer can see whether it is to end.
-bool writableWithin(int fd, int ms) {
-  pollfd writable{fd, POLLOUT, 0};
-  return ::poll(&writable, 1, ms) > 0;
-}
 
 }  // namespace
 
@@ -116,7 +109,7 @@ void Output::writeOut(int patienceMs) {
       abandoned_ = true;
       break;
     }
-    ssize_t n = ::write(fd_, buffer_ + done, length_ - done);
+    ssize_t n = writeSome(fd_, buffer_ + done, length_ - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
     } else if (n < 0 && errno == EINTR) {

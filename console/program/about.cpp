@@ -6,13 +6,15 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "console/output/descriptor.h"
+
 namespace console {
 namespace {
 
 // Whole, or false with errno set.
 bool writeAll(const char* text) {
   for (std::size_t left = std::strlen(text); left > 0;) {
-    ssize_t n = ::write(STDOUT_FILENO, text, left);
+    ssize_t n = writeSome(STDOUT_FILENO, text, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     text += n;
@@ -38,7 +40,7 @@ void reportWriteError(const char* name, int error) {
   for (const char* part : {name, ": write error: ", static_cast<const char*>(std::strerror(error))})
     for (; *part && length < sizeof line - 1; ++part) line[length++] = *part;
   line[length++] = '\n';
-  ssize_t ignored = ::write(STDERR_FILENO, line, length);
+  ssize_t ignored = writeSome(STDERR_FILENO, line, length);
   (void)ignored;
 }
 

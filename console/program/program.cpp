@@ -1,7 +1,5 @@
 #include "console/program/program.h"
 
-#include <signal.h>
-
 #include <cerrno>
 #include <cstdlib>
 
@@ -31,9 +29,7 @@ int runProgram(const Program& program, int argc, char** argv) {
   if (answered >= 0) return answered;
   programName = program.name;
   leaveStandardOutputToTheProgram();
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGPIPE, &ignore, nullptr);
+  ignoreBrokenPipes();
   catchEndingSignals();
   terminal().beforeFirstTake(catchTerminalSignals);
   terminal().use(program.firstRead);

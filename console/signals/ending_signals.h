@@ -1,4 +1,6 @@
 #pragma once
+// What a signal that ends or stops the program does first; the host's
+// folder, posix/ or windows/, holds how the host delivers them.
 
 namespace console {
 
@@ -12,6 +14,10 @@ void catchEndingSignals();
 // back only, and a stop and a continue, around which the terminal is put
 // back and taken again. Idempotent.
 void catchTerminalSignals();
+
+// A write to a reader that has gone fails instead of ending the program
+// (SIGPIPE ignored, where the host has it).
+void ignoreBrokenPipes();
 
 // What an ending signal writes out first, unless a print is under way
 // (print_guard.h). Called from a handler, so async-signal-safe.

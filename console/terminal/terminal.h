@@ -1,117 +1,33 @@
 #pragma once
-#include <signal.h>
-#include <termios.h>
-
-#include <cstdint>
-
-#include "console/terminal/input_mode.h"
-#include "console/terminal/terminal_family.h"
-
-namespace console {
-
-// The one owner of the terminal a program talks to. It makes each
-// decision once, when first asked: whether standard input and standard
-// output are terminals, whether the terminal speaks UTF-8, what kind of
-// terminal it is, and where the screen is drawn.
+// The one owner of the terminal a program talks to (a POSIX terminal, or
+// the Windows console), on whichever host the build is for: the host's
+// folder, posix/ or windows/, declares it in terminal_host.h.
 //
-// The terminal belongs to whoever holds its foreground. The settings to
-// put back are read, and the program's mode is set, only while the
-// program's process group is the terminal's foreground group; a program
-// in the background that needs the terminal is stopped, as job control
-// intends, until it is brought to the foreground. After every continue
-// the settings are read again, unless the terminal holds the program's own
-// mode (a shell may put a stopped job's settings back when it continues
-// it). One idempotent restore puts them back exactly, and only from the
-// foreground: reached at the end of a program, from exit() (registered at
-// the first change), and from the signals that end or stop a program.
-// From the background the terminal is left alone: the shell that took it
-// back has set its own settings. Readers, the screen and the output
-// borrow it.
+// It makes each decision once, when first asked: whether standard input
+// and standard output are terminals, whether the terminal speaks UTF-8,
+// what kind of terminal it is, and where the screen is drawn. It switches
+// between key mode and line mode as each read asks, and puts what it
+// found back exactly with one idempotent restore, reached from every way
+// out. Readers, the screen and the output borrow it. Every host's Terminal
+// gives:
 //
-// In key mode a terminal that takes escape sequences is also put in
-// keypad-transmit mode, so that its editing keys send the sequences that
-// name them; that mode is undone wherever the settings are put back.
+//   inputIsTerminal(), outputIsTerminal(), utf8(), family()
+//   screen()            where clears and echoes go; -1 for none (a
+//                       scripted run leaves the user's terminal alone)
+//   use(InputMode)      the next read's mode: Keys (no line editing, no
+//                       echo, every control key a code) or Lines (the
+//                       terminal's own line input, Ctrl+Z a character)
+//   restore()           what was found, for good; safe in a handler
+//   suspend(), continued()   around a stop, where the host has stops
+//   beforeFirstTake(f)  f runs once, before the terminal is first taken
+//                       (whoever runs the program installs its handlers)
 //
 // It has no destructor, so a program whose terminal never changes runs
 // nothing at exit. A terminal of one's own, put back when it goes out of
 // scope, is a ScopedTerminal.
-//
-// Signals are not its business: whoever runs the program names what is to
-// happen once, before the terminal is first taken (the handlers that put
-// it back), and calls restore(), suspend() and continued() from them.
-class Terminal {
- public:
-  // `input`: where keys and lines are read and whose settings change;
-  // `output`: where printed text goes. Only the program's own terminal
-  // (`programs`) puts the settings back at exit.
-  constexpr Terminal(int input, int output, bool programs = false)
-      : input_(input), output_(output), programs_(programs) {}
-  Terminal(const Terminal&) = delete;
-  Terminal& operator=(const Terminal&) = delete;
+#include "terminal_host.h"
 
-  bool inputIsTerminal();
-  bool outputIsTerminal();
-  bool utf8();
-  // The kind of terminal, from TERM.
-  TerminalFamily family();
-  // Where clears and echoes go: the terminal on the input, else the one on
-  // the output, opened for writing; -1 when neither the input nor the
-  // output is a terminal (a scripted run leaves the user's terminal alone).
-  int screen();
-
-  // The next read wants `mode`: no line buffering, no echo and every
-  // control key a code (Keys), or the terminal's own line input as it was
-  // found, with Ctrl+Z a character rather than a stop (Lines). Nothing
-  // when the input is no terminal, or when the program is in the
-  // background and cannot be stopped to wait for the foreground.
-  void use(InputMode mode);
-  // The settings as found, for good. Async-signal-safe, and never stopped
-  // by SIGTTOU: from the background it leaves the terminal alone.
-  void restore();
-  // Before a stop: the settings as found, unless in the background. The
-  // next read takes the program's mode again. Async-signal-safe.
-  void suspend();
-  // The program was continued: the next read takes the terminal again,
-  // reading its settings afresh. Async-signal-safe.
-  void continued() { continues_ = continues_ + 1; }
-  // Runs `prepare` once, before the terminal is first taken.
-  void beforeFirstTake(void (*prepare)()) { beforeFirstTake_ = prepare; }
-
- protected:
-  // The screen's descriptor closed, if this terminal opened it.
-  void closeScreen();
-
- private:
-  enum Wanted : sig_atomic_t { kNone, kKeys, kLines };
-  int8_t decided(int8_t& decision, bool (*decide)(Terminal&));
-  bool inForeground() const;
-  bool waitForForeground();
-  bool snapshot();
-  void retake();
-  void found(const termios& settings);
-  bool holdsOwnMode(const termios& now) const;
-  void setKeypad(bool on);
-  const termios& settingsFor(sig_atomic_t wanted) const {
-    return wanted == kKeys ? keys_ : lines_;
-  }
-
-  int input_, output_;
-  bool programs_;
-  void (*beforeFirstTake_)() = nullptr;
-  int8_t inputIsTerminal_ = -1, outputIsTerminal_ = -1, utf8_ = -1;  // -1: not yet decided
-  int8_t family_ = -1;
-  bool screenOpened_ = false;
-  int screen_ = -1;
-  // Written before `saved_` is set, and later only with every signal
-  // blocked; read by signal handlers.
-  termios original_{}, keys_{}, lines_{};
-  volatile sig_atomic_t saved_ = 0;
-  volatile sig_atomic_t wanted_ = kNone;
-  volatile sig_atomic_t changed_ = 0;    // the settings may differ from the found ones
-  volatile sig_atomic_t keypadOn_ = 0;   // keypad-transmit mode was sent
-  volatile sig_atomic_t continues_ = 0;  // continues so far
-  sig_atomic_t continuesSeen_ = 0;       // those the last take knew of
-};
+namespace console {
 
 // The program's terminal: standard input and standard output.
 Terminal& terminal();

@@ -108,6 +108,12 @@ void withSignalsBlocked(void (*install)()) {
 
 void writeOutBeforeEnding(void (*writeOut)()) { writeOutFirst = writeOut; }
 
+void ignoreBrokenPipes() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, nullptr);
+}
+
 void endBySignal(int sig) {
   terminal().restore();
   // Hand the signal on to whoever had it before (most often the default
