@@ -81,6 +81,22 @@ constexpr FamilySequence kFamilySequences[] = {
     {TerminalFamily::Linux, "[33~", ShiftF7}, {TerminalFamily::Linux, "[34~", ShiftF8},
 };
 
+// The keys without a character, by the keyboard's own scan code: the
+// function keys, and the editing and cursor keys, which the keypad's
+// shares when Num Lock is off.
+struct ScanCodeRow {
+  uint8_t scanCode;
+  KeyScan key;
+};
+
+constexpr ScanCodeRow kScanCodes[] = {
+    {0x3B, F1},   {0x3C, F2},     {0x3D, F3},   {0x3E, F4},    {0x3F, F5},
+    {0x40, F6},   {0x41, F7},     {0x42, F8},   {0x43, F9},    {0x44, F10},
+    {0x57, F11},  {0x58, F12},    {0x47, Home}, {0x48, Up},    {0x49, PgUp},
+    {0x4B, Left}, {0x4C, KeypadCenter},         {0x4D, Right}, {0x4F, End},
+    {0x50, Down}, {0x51, PgDn},   {0x52, Insert}, {0x53, Delete},
+};
+
 // Application keypad mode, SS3 and a final byte per key.
 constexpr std::string_view kKeypadFinals = "pqrstuvwxyMjklmnoX";
 constexpr std::string_view kKeypadCharacters = "0123456789\r*+,-./=";
@@ -102,6 +118,12 @@ const KeyScan* findKey(std::string_view base, TerminalFamily family) {
     if (s.family == family && s.base.view() == base) return &s.key;
   for (const Sequence& s : kSequences)
     if (s.base.view() == base) return &s.key;
+  return nullptr;
+}
+
+const KeyScan* keyOfScanCode(uint8_t scanCode) {
+  for (const ScanCodeRow& row : kScanCodes)
+    if (row.scanCode == scanCode) return &row.key;
   return nullptr;
 }
 

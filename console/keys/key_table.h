@@ -22,6 +22,10 @@ const KeyScan* findKey(std::string_view base, TerminalFamily family = TerminalFa
 // 0 when `base` names no keypad character.
 uint8_t keypadCharacter(std::string_view base);
 
+// The key a PC keyboard's own scan code names, as a console's key events
+// carry it: 0x3B is F1, 0x48 Up. Null for a key that gives a character.
+const KeyScan* keyOfScanCode(uint8_t scanCode);
+
 // The scan code of Alt with a character key (Alt+A gives 30), as the
 // terminal sends it: ESC and the character. 0 when it has none.
 uint8_t altScanFor(uint8_t character);

@@ -1,0 +1,50 @@
+#include "console/keys/console_key.h"
+
+#include "console/keys/key_table.h"
+
+namespace console {
+namespace {
+
+constexpr uint16_t kTab = 9;
+
+// The console's names of Shift, Ctrl, Alt, the Windows keys and the locks,
+// which type nothing of themselves.
+bool isModifierKey(uint16_t virtualKey) {
+  switch (virtualKey) {
+    case 0x10: case 0x11: case 0x12:  // Shift, Ctrl, Alt
+    case 0x14: case 0x90: case 0x91:  // Caps, Num and Scroll Lock
+    case 0x5B: case 0x5C:             // the Windows keys
+    case 0xA0: case 0xA1: case 0xA2: case 0xA3: case 0xA4: case 0xA5:  // left and right ones
+      return true;
+  }
+  return false;
+}
+
+int two(int16_t codes[2], uint8_t second) {
+  codes[0] = 0;
+  codes[1] = second;
+  return 2;
+}
+
+}  // namespace
+
+int codesOfConsoleKey(const ConsoleKey& key, int16_t codes[2]) {
+  if (isModifierKey(key.virtualKey)) return 0;
+  const uint32_t held = key.modifiers;
+  const bool altGr = (held & ConsoleKey::kRightAlt) && (held & ConsoleKey::kLeftCtrl);
+  const bool alt = !altGr && (held & (ConsoleKey::kLeftAlt | ConsoleKey::kRightAlt));
+  const bool ctrl = !altGr && (held & (ConsoleKey::kLeftCtrl | ConsoleKey::kRightCtrl));
+  const bool shift = held & ConsoleKey::kShift;
+  if (key.character != 0) {
+    if (alt && key.character < 0x80)
+      if (uint8_t scan = altScanFor(static_cast<uint8_t>(key.character))) return two(codes, scan);
+    if (key.character == kTab && shift) return two(codes, 15);
+    codes[0] = key.character <= 0xFF ? static_cast<int16_t>(key.character) : int16_t{'?'};
+    return 1;
+  }
+  const KeyScan* scan = keyOfScanCode(key.scanCode);
+  if (scan == nullptr) return 0;
+  return two(codes, ctrl ? scan->ctrl : alt ? scan->alt : shift ? scan->shift : scan->plain);
+}
+
+}  // namespace console

@@ -1,0 +1,85 @@
+// A console's key events, as the Windows console reports them, turned into
+// getch's codes: one table of {event, codes} rows.
+#include "console/keys/console_key.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using console::ConsoleKey;
+
+constexpr uint32_t kShift = ConsoleKey::kShift, kLeftCtrl = ConsoleKey::kLeftCtrl,
+                   kRightCtrl = ConsoleKey::kRightCtrl, kLeftAlt = ConsoleKey::kLeftAlt,
+                   kRightAlt = ConsoleKey::kRightAlt;
+
+struct Row {
+  const char* name;
+  ConsoleKey key;  // virtual key, scan code, character, modifiers
+  std::vector<int16_t> codes;
+};
+
+const Row kRows[] = {
+    {"a letter", {0x41, 0x1E, 'a', 0}, {'a'}},
+    {"a shifted letter", {0x41, 0x1E, 'A', kShift}, {'A'}},
+    {"Enter", {0x0D, 0x1C, '\r', 0}, {13}},
+    {"ESC, at once", {0x1B, 0x01, 27, 0}, {27}},
+    {"Ctrl+C, a key like any other", {0x43, 0x2E, 3, kLeftCtrl}, {3}},
+    {"Ctrl+Z", {0x5A, 0x2C, 26, kRightCtrl}, {26}},
+    {"Tab", {0x09, 0x0F, 9, 0}, {9}},
+    {"Shift+Tab", {0x09, 0x0F, 9, kShift}, {0, 15}},
+    {"a Latin-1 letter", {0xDE, 0x28, 0xE9, 0}, {233}},
+    {"beyond U+00FF", {0xDE, 0x28, 0x20AC, 0}, {'?'}},
+    {"AltGr types its character", {0x45, 0x12, 0x20AC, kRightAlt | kLeftCtrl}, {'?'}},
+    {"AltGr+Q types @", {0x51, 0x10, '@', kRightAlt | kLeftCtrl}, {'@'}},
+    {"Alt+Q", {0x51, 0x10, 'q', kLeftAlt}, {0, 16}},
+    {"Alt+M", {0x4D, 0x32, 'm', kLeftAlt}, {0, 50}},
+    {"right Alt alone is Alt", {0x41, 0x1E, 'a', kRightAlt}, {0, 30}},
+    {"Alt+1", {0x31, 0x02, '1', kLeftAlt}, {0, 120}},
+    {"Alt+=", {0xBB, 0x0D, '=', kLeftAlt}, {0, 131}},
+    {"F1", {0x70, 0x3B, 0, 0}, {0, 59}},
+    {"Shift+F1", {0x70, 0x3B, 0, kShift}, {0, 84}},
+    {"Ctrl+F1", {0x70, 0x3B, 0, kLeftCtrl}, {0, 94}},
+    {"Alt+F1", {0x70, 0x3B, 0, kLeftAlt}, {0, 104}},
+    {"F10", {0x79, 0x44, 0, 0}, {0, 68}},
+    {"F11", {0x7A, 0x57, 0, 0}, {0, 133}},
+    {"Shift+F12", {0x7B, 0x58, 0, kShift}, {0, 136}},
+    {"Alt+F12", {0x7B, 0x58, 0, kRightAlt}, {0, 140}},
+    {"Home", {0x24, 0x47, 0, 0}, {0, 71}},
+    {"Up", {0x26, 0x48, 0, 0}, {0, 72}},
+    {"Shift+Up, as plain", {0x26, 0x48, 0, kShift}, {0, 72}},
+    {"Ctrl+Up", {0x26, 0x48, 0, kRightCtrl}, {0, 141}},
+    {"Alt+Up", {0x26, 0x48, 0, kLeftAlt}, {0, 152}},
+    {"Page Up", {0x21, 0x49, 0, 0}, {0, 73}},
+    {"Ctrl+Page Up", {0x21, 0x49, 0, kLeftCtrl}, {0, 132}},
+    {"Left", {0x25, 0x4B, 0, 0}, {0, 75}},
+    {"Ctrl+Left", {0x25, 0x4B, 0, kLeftCtrl}, {0, 115}},
+    {"the keypad's 5 without Num Lock", {0x0C, 0x4C, 0, 0}, {0, 76}},
+    {"Right", {0x27, 0x4D, 0, 0}, {0, 77}},
+    {"End", {0x23, 0x4F, 0, 0}, {0, 79}},
+    {"Ctrl+End", {0x23, 0x4F, 0, kLeftCtrl}, {0, 117}},
+    {"Down", {0x28, 0x50, 0, 0}, {0, 80}},
+    {"Alt+Down", {0x28, 0x50, 0, kLeftAlt}, {0, 160}},
+    {"Page Down", {0x22, 0x51, 0, 0}, {0, 81}},
+    {"Insert", {0x2D, 0x52, 0, 0}, {0, 82}},
+    {"Ctrl+Insert", {0x2D, 0x52, 0, kLeftCtrl}, {0, 146}},
+    {"Delete", {0x2E, 0x53, 0, 0}, {0, 83}},
+    {"Alt+Delete", {0x2E, 0x53, 0, kLeftAlt}, {0, 163}},
+    {"the keypad's 7 with Num Lock", {0x67, 0x47, '7', 0}, {'7'}},
+    {"Shift alone", {0x10, 0x2A, 0, kShift}, {}},
+    {"Ctrl alone", {0x11, 0x1D, 0, kLeftCtrl}, {}},
+    {"Alt alone", {0x12, 0x38, 0, kLeftAlt}, {}},
+    {"Caps Lock", {0x14, 0x3A, 0, 0}, {}},
+    {"a key that names nothing", {0x2C, 0x37, 0, 0}, {}},
+};
+
+TEST(ConsoleKeys, EachEventGivesItsCodes) {
+  for (const Row& row : kRows) {
+    int16_t codes[2] = {-1, -1};
+    int n = console::codesOfConsoleKey(row.key, codes);
+    EXPECT_EQ(std::vector<int16_t>(codes, codes + n), row.codes) << row.name;
+  }
+}
+
+}  // namespace
