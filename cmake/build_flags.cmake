@@ -18,6 +18,11 @@ else()
   # loaded at start-up. The programs need none at all (suite_runtime_free
   # below); the tests do.
   target_link_options(suite_build INTERFACE -static-libstdc++ -static-libgcc)
+  # On Windows each program is one file that needs no DLL beyond the
+  # system's.
+  if(WIN32)
+    target_link_options(suite_build INTERFACE -static)
+  endif()
 endif()
 
 # The code the programs are made of needs no C++ runtime: no exceptions,

@@ -50,7 +50,7 @@ int answerAbout(const char* name, const char* usage, int argc, char** argv) {
   if (std::strcmp(argv[1], "--version") == 0)
     return writeOrReport(name, {name, " (cards-and-bits) " SUITE_VERSION "\n",
                                 "Copyright the cards-and-bits authors.\n"
-                                "MIT License: see /usr/share/doc/cards-and-bits/copyright.\n"});
+                                "MIT License: see " SUITE_LICENCE ".\n"});
   return -1;
 }
 

@@ -1,0 +1,36 @@
+#include <fcntl.h>
+#include <io.h>
+
+#include "console/input/fd_source.h"
+#include "console/terminal/terminal.h"
+
+namespace console {
+
+void FdSource::prepare(InputMode mode) {
+  if (terminal_) terminal_->use(mode);
+}
+
+// The bytes as they are, each read one line from the console in line mode.
+ssize_t FdSource::read(uint8_t* into, std::size_t size, InputMode mode) {
+  prepare(mode);
+  static bool binary = false;
+  if (!binary) {
+    _setmode(fd_, _O_BINARY);
+    binary = true;
+  }
+  return _read(fd_, into, static_cast<unsigned>(size));
+}
+
+// Keys come from the console's key events, which need no wait; a piped
+// byte is there or the input has ended.
+bool FdSource::byteWithin(int, InputMode mode) {
+  prepare(mode);
+  return true;
+}
+
+ByteSource& standardSource() {
+  static FdSource source(0, &terminal());
+  return source;
+}
+
+}  // namespace console

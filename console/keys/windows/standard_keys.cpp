@@ -1,0 +1,59 @@
+#include <windows.h>
+
+#include "console/input/fd_source.h"
+#include "console/keys/console_key.h"
+#include "console/keys/keyboard.h"
+#include "console/keys/standard_keys.h"
+#include "console/terminal/terminal.h"
+
+namespace console {
+namespace {
+
+// Keys from the console: its key-down events, each turned into its codes
+// (console_key.h), a key held down giving its codes once a repeat.
+class ConsoleKeys {
+ public:
+  int16_t next() {
+    while (head_ == tail_) {
+      if (!readEvent()) return Keyboard::kEndOfInput;  // the console has gone
+    }
+    return codes_[head_++ % kSize];
+  }
+
+ private:
+  static constexpr int kSize = 64;
+  bool readEvent() {
+    terminal().use(InputMode::Keys);
+    INPUT_RECORD record;
+    DWORD read = 0;
+    if (!ReadConsoleInputW(GetStdHandle(STD_INPUT_HANDLE), &record, 1, &read) || read == 0)
+      return false;
+    if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) return true;
+    const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
+    const ConsoleKey key{event.wVirtualKeyCode, static_cast<uint8_t>(event.wVirtualScanCode),
+                         event.uChar.UnicodeChar, event.dwControlKeyState};
+    int16_t codes[2];
+    const int n = codesOfConsoleKey(key, codes);
+    for (WORD repeat = 0; repeat < event.wRepeatCount && tail_ - head_ + n <= kSize; ++repeat)
+      for (int i = 0; i < n; ++i) codes_[tail_++ % kSize] = codes[i];
+    return true;
+  }
+
+  int16_t codes_[kSize] = {};
+  unsigned head_ = 0, tail_ = 0;
+};
+
+}  // namespace
+
+int16_t nextStandardKey() {
+  Terminal& t = terminal();
+  if (t.inputIsTerminal()) {
+    static ConsoleKeys console;
+    return console.next();
+  }
+  // From a pipe or a file each byte is one code, as on every host.
+  static Keyboard bytes(standardSource(), false, false);
+  return bytes.next();
+}
+
+}  // namespace console
