@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "console/terminal/terminal.h"
+#include "write_all.h"
 
 namespace console {
 namespace {
@@ -112,15 +113,7 @@ int Screen::width() {
 }
 
 void Screen::write(std::string_view bytes) {
-  if (fd_ < 0) return;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n > 0)
-      done += static_cast<std::size_t>(n);
-    else if (!(n < 0 && errno == EINTR))
-      return;
-  }
+  if (fd_ >= 0) writeAll(fd_, bytes);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/terminal/locale.h"
+#include "write_all.h"
 
 namespace console {
 namespace {
@@ -91,17 +92,6 @@ int writableTerminal(int fd) {
   if (named && (tty = openForWriting(name)) >= 0) return tty;
   int access = ::fcntl(fd, F_GETFL) & O_ACCMODE;
   return access == O_WRONLY || access == O_RDWR ? fd : -1;
-}
-
-void writeAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0)
-      done += static_cast<std::size_t>(n);
-    else if (!(n < 0 && errno == EINTR))
-      return;
-  }
 }
 
 bool sameSettings(const termios& a, const termios& b) {
