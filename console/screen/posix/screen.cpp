@@ -2,9 +2,6 @@
 
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 #include "console/terminal/terminal.h"
 #include "write_all.h"
