@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -94,6 +95,13 @@ void forgetClockState(pid_t pid) {
   std::remove(("/dev/shm/sem.faketime_sem_" + id).c_str());
 }
 
+void noteClockProcess(pid_t pid, const std::vector<std::string>& env) {
+  const char* notes = std::getenv("SUITE_CLOCK_PIDS");
+  const std::string preload = std::string("LD_PRELOAD=") + FAKETIME_LIBRARY;
+  if (!notes || std::find(env.begin(), env.end(), preload) == env.end()) return;
+  std::ofstream(notes, std::ios::app) << pid << '\n';
+}
+
 RunResult run(const Run& how) {
   int in[2], out[2], err[2];
   if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) std::abort();
@@ -103,6 +111,7 @@ RunResult run(const Run& how) {
   int devFull = open("/dev/full", O_WRONLY | O_CLOEXEC);
   pid_t pid = fork();
   if (pid == 0) startChild(how, exec, in[0], out[1], err[1], devNull, devFull);
+  noteClockProcess(pid, how.env);
   close(devNull);
   close(devFull);
   close(in[0]);

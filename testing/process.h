@@ -59,6 +59,12 @@ int statusOf(int pid);
 // shows it.
 bool waitingToRead(int pid, int fd = 0);
 
+// Notes a child started with `env` if that holds the clock library: in the
+// file that SUITE_CLOCK_PIDS names, when it does, so that the test
+// command can check at its end that no process of its own left the
+// library's shared memory behind.
+void noteClockProcess(int pid, const std::vector<std::string>& env);
+
 // Environment that freezes the clock of a program at `seconds`.
 std::vector<std::string> frozenClock(long seconds);
 

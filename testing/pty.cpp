@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "process.h"
+
 namespace suite {
 
 Pty::Pty() {
@@ -117,6 +119,7 @@ pid_t Pty::start(const std::vector<std::string>& argv, const std::vector<std::st
     execve(args[0], args.data(), envp.data());
     _exit(127);
   }
+  noteClockProcess(pid, env);
   return pid;
 }
 
