@@ -37,22 +37,26 @@ suite::Run runOf(const Program& p) {
   suite::Run how;
   how.argv = {p.path};
   how.input = p.input;
-  // Only a program that reads the clock has the clock library preloaded:
-  // under a tight limit that library can fail on its own before the
-  // program starts.
   if (p.readsTheClock) how.env = suite::frozenClock(1769472000);
+  return how;
+}
+
+// Under a limit on memory only the program and the C library load: the
+// program that reads the clock has a clock linked in, where a preloaded
+// clock library would bring libraries of its own, and the loader could
+// fail mapping those before the program ran.
+suite::Run selfContainedRunOf(const Program& p) {
+  suite::Run how = runOf(p);
+  if (p.readsTheClock) {
+    how.argv = {DEALHAND_TICKING_PATH};
+    how.env = {"TICKING_CLOCK_START=1769472000"};
+  }
   return how;
 }
 
 // The loader of a program that cannot even start reports it and exits 127.
 bool loaderFailed(const suite::RunResult& r) {
   return r.exitCode() == 127 && r.output.empty();
-}
-
-// The preloaded clock library gave up before the program started: it
-// reports itself and exits 1, at limits that need not be the lowest.
-bool clockLibraryFailed(const suite::RunResult& r) {
-  return r.exitCode() == 1 && r.output.empty() && r.errors.rfind("libfaketime:", 0) == 0;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -68,13 +72,13 @@ constexpr bool kSanitized = false;
 TEST(LowMemory, EachProgramRunsOrReportsItNeverDies) {
   if (kSanitized) GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
   for (const Program& p : kPrograms) {
-    const suite::RunResult normal = run(runOf(p));
+    const suite::RunResult normal = run(selfContainedRunOf(p));
     ASSERT_EQ(normal.exitCode(), 0) << p.name;
     bool started = false;
     int outOfMemory = 0;
     for (long kib = 1024; kib <= 6144; kib += 32) {
       for (suite::Stdout out : {suite::Stdout::Capture, suite::Stdout::DevFull}) {
-        suite::Run how = runOf(p);
+        suite::Run how = selfContainedRunOf(p);
         how.addressSpaceKiB = kib;
         how.out = out;
         const suite::RunResult r = run(how);
@@ -84,7 +88,6 @@ TEST(LowMemory, EachProgramRunsOrReportsItNeverDies) {
           EXPECT_FALSE(started) << at << ": could not start, though it did with less";
           continue;
         }
-        if (clockLibraryFailed(r)) continue;
         started = true;
         if (out == suite::Stdout::DevFull) {
           EXPECT_EQ(r.exitCode(), 1) << at;
