@@ -18,6 +18,9 @@ else()
   # loaded at start-up. The programs need none at all (suite_runtime_free
   # below); the tests do.
   target_link_options(suite_build INTERFACE -static-libstdc++ -static-libgcc)
+  # Only the shared libraries a program uses are loaded (g++ on Debian
+  # links so by itself, clang does not).
+  target_link_options(suite_build INTERFACE LINKER:--as-needed)
   # On Windows each program is one file that needs no DLL beyond the
   # system's.
   if(WIN32)

@@ -11,6 +11,7 @@ function(suite_program name library manual)
   string(REGEX REPLACE "^.*\\.([0-9])$" "\\1" section ${manual})
   suite_gzip(${CMAKE_CURRENT_SOURCE_DIR}/${manual} ${name}_manual page)
   install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+  suite_install_folder(${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man${section})
 endfunction()
 
 # suite_gzip(FILE TARGET OUT): FILE compressed into the build folder by

@@ -106,7 +106,7 @@ TEST(Arguments, VersionAloneShowsTheNameTheVersionAndTheLicence) {
     EXPECT_EQ(r.exitCode(), 0) << p.name;
     EXPECT_EQ(r.output, std::string(p.name) + " (cards-and-bits) " SUITE_VERSION "\n"
                         "Copyright the cards-and-bits authors.\n"
-                        "MIT License: see /usr/share/doc/cards-and-bits/copyright.\n");
+                        "MIT License: see " SUITE_LICENCE ".\n");
   }
 }
 

@@ -1,0 +1,28 @@
+# cmake -DMANIFEST=... -DRECORD=... -P uninstall_script.cmake: removes
+# the files of the last install, then each folder an install made, if
+# nothing else is in it; under DESTDIR, as the install was.
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "Nothing to uninstall: no ${MANIFEST}")
+endif()
+file(STRINGS "${MANIFEST}" files)
+list(TRANSFORM files PREPEND "$ENV{DESTDIR}")
+foreach(file IN LISTS files)
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    message(STATUS "Removing: ${file}")
+    file(REMOVE "${file}")
+  endif()
+endforeach()
+set(folders "")
+if(EXISTS "${RECORD}")
+  file(STRINGS "${RECORD}" folders)
+  list(POP_FRONT folders)  # where the install went
+endif()
+list(TRANSFORM folders PREPEND "$ENV{DESTDIR}")
+foreach(folder IN LISTS folders)
+  file(GLOB left LIST_DIRECTORIES true "${folder}/*")
+  if(IS_DIRECTORY "${folder}" AND NOT left)
+    message(STATUS "Removing: ${folder}")
+    file(REMOVE_RECURSE "${folder}")
+  endif()
+endforeach()
+file(REMOVE "${MANIFEST}" "${RECORD}")
