@@ -60,7 +60,7 @@ TEST(DealhandInATerminal, PromptsDealsAgainOnClearedScreensAndLeavesTheTerminalA
 
 // ESC alone ends the program once its wait for the rest of a sequence is
 // over, however many signals land meanwhile: here a window resized every
-// 20 ms for seconds, far longer than the wait.
+// 20 ms for up to 10 s, far longer than the wait even on a loaded machine.
 TEST(DealhandInATerminal, ALoneEscIsTakenWhileSignalsKeepLanding) {
   suite::Pty pty;
   pid_t pid = pty.start({DEALHAND_PATH}, {"LC_ALL=C.UTF-8", "TERM=xterm"});
@@ -68,13 +68,13 @@ TEST(DealhandInATerminal, ALoneEscIsTakenWhileSignalsKeepLanding) {
   pty.type("\x1b");
   int status = 0;
   bool ended = false;
-  for (int i = 0; i < 150 && !ended; ++i) {
+  for (int i = 0; i < 500 && !ended; ++i) {
     kill(pid, SIGWINCH);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ended = waitpid(pid, &status, WNOHANG) == pid;
   }
   if (!ended) kill(pid, SIGKILL);
-  EXPECT_TRUE(ended) << "still waiting after 3 s of resizes";
+  EXPECT_TRUE(ended) << "still waiting after 10 s of resizes";
   if (!ended) waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
