@@ -1,0 +1,304 @@
+// For tools/wine-check: drives programs on the Windows console by its own
+// input events, as a user at a keyboard would, and reports what came of it.
+//
+//   console_events SCRIPT REPORT
+//
+// SCRIPT holds one step a line:
+//   modes IN OUT INCP OUTCP   the console's input and output modes (hex) and
+//                             code pages set before the next run
+//   run COMMAND-LINE          clears the screen, starts the program on this
+//                             console and notes the console's state
+//   wait TEXT                 until the screen shows TEXT
+//   again TEXT                until the screen shows TEXT and differs from
+//                             the screen before the last event
+//   key VK SCAN CHAR STATE    a key pressed and let go: virtual key, scan
+//                             code and control-key state in hex, the
+//                             character as a decimal code point
+//   type TEXT                 each character of TEXT as a key
+//   ctrl-c                    the console's Ctrl+C event, to every process
+//                             on it (this one ignores it)
+//   break, close              Ctrl+Break and the window closing, delivered
+//                             as the system delivers a control event: a
+//                             thread started in the program at the
+//                             console's control routine (a stand-in for
+//                             what Wine's console cannot raise itself)
+//   end                       until the program has ended
+//   screen                    the screen's rows into the report
+// Every wait gives up after 60 s, long enough for a loaded machine.
+// REPORT gets, for each run, the lines "run N status S ms T" (T: from the
+// last event to the end) and "run N modes kept" or "run N modes changed:
+// BEFORE -> AFTER"; the screen rows asked for as "| ROW"; and "failed:
+// STEP" for a step that could not be done, which ends its run. It is
+// written under another name and renamed into place.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+HANDLE consoleIn, consoleOut;
+std::string report;
+
+void note(const std::string& line) { report += line + "\n"; }
+
+struct State {
+  DWORD in = 0, out = 0;
+  UINT inCodePage = 0, outCodePage = 0;
+  bool operator==(const State& o) const {
+    return in == o.in && out == o.out && inCodePage == o.inCodePage &&
+           outCodePage == o.outCodePage;
+  }
+  std::string text() const {
+    char line[96];
+    std::snprintf(line, sizeof line, "input %lx output %lx code pages %u %u", in, out,
+                  inCodePage, outCodePage);
+    return line;
+  }
+};
+
+State consoleState() {
+  State s;
+  GetConsoleMode(consoleIn, &s.in);
+  GetConsoleMode(consoleOut, &s.out);
+  s.inCodePage = GetConsoleCP();
+  s.outCodePage = GetConsoleOutputCP();
+  return s;
+}
+
+std::string screenText() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(consoleOut, &info)) return "";
+  std::string text;
+  for (SHORT row = info.srWindow.Top; row <= info.srWindow.Bottom; ++row) {
+    wchar_t cells[512];
+    DWORD width = static_cast<DWORD>(info.srWindow.Right - info.srWindow.Left + 1), read = 0;
+    if (width > 512) width = 512;
+    ReadConsoleOutputCharacterW(consoleOut, cells, width, COORD{info.srWindow.Left, row}, &read);
+    std::string line;
+    for (DWORD i = 0; i < read; ++i) line += cells[i] < 0x80 ? static_cast<char>(cells[i]) : '?';
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    text += line + "\n";
+  }
+  return text;
+}
+
+void clearScreen() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(consoleOut, &info)) return;
+  DWORD written = 0;
+  FillConsoleOutputCharacterW(consoleOut, L' ', static_cast<DWORD>(info.dwSize.X * info.dwSize.Y),
+                              COORD{0, 0}, &written);
+  SetConsoleCursorPosition(consoleOut, COORD{0, 0});
+}
+
+// Polls `holds` every 10 ms for up to 60 s.
+template <typename Holds>
+bool waitUntil(Holds holds) {
+  for (int i = 0; i < 6000; ++i) {
+    if (holds()) return true;
+    Sleep(10);
+  }
+  return false;
+}
+
+void pressKey(WORD vk, WORD scan, wchar_t character, DWORD state) {
+  INPUT_RECORD records[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    records[i].EventType = KEY_EVENT;
+    KEY_EVENT_RECORD& key = records[i].Event.KeyEvent;
+    key.bKeyDown = i == 0;
+    key.wRepeatCount = 1;
+    key.wVirtualKeyCode = vk;
+    key.wVirtualScanCode = scan;
+    key.uChar.UnicodeChar = character;
+    key.dwControlKeyState = state;
+  }
+  DWORD written = 0;
+  WriteConsoleInputW(consoleIn, records, 2, &written);
+}
+
+// A character typed as a plain key: its virtual key and scan code as the
+// console's keyboard layout gives them.
+void typeCharacter(wchar_t character) {
+  const SHORT vkAndShift = VkKeyScanW(character);
+  const WORD vk = vkAndShift == -1 ? 0 : LOBYTE(vkAndShift);
+  const DWORD state = vkAndShift != -1 && (HIBYTE(vkAndShift) & 1) ? SHIFT_PRESSED : 0;
+  pressKey(vk, static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)), character, state);
+}
+
+// Ignores the Ctrl+C it sends to the console's processes; a handler of its
+// own rather than the ignore flag, which the programs would inherit.
+BOOL WINAPI survive(DWORD) { return TRUE; }
+
+struct Run {
+  int number = 0;
+  PROCESS_INFORMATION process{};
+  State before;
+  LARGE_INTEGER lastEvent{};
+  std::string screenAtLastEvent;
+  bool running = false;
+};
+
+void eventSent(Run& run) {
+  run.screenAtLastEvent = screenText();
+  QueryPerformanceCounter(&run.lastEvent);
+}
+
+bool start(Run& run, const std::string& commandLine, const State* startState) {
+  clearScreen();
+  if (startState) {
+    SetConsoleMode(consoleIn, startState->in);
+    SetConsoleMode(consoleOut, startState->out);
+    SetConsoleCP(startState->inCodePage);
+    SetConsoleOutputCP(startState->outCodePage);
+  }
+  ++run.number;
+  run.before = consoleState();
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  std::string line = commandLine;
+  run.running = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                               &startup, &run.process) != 0;
+  eventSent(run);
+  return run.running;
+}
+
+// Ctrl+Break (1) or Close (2) delivered to the program alone.
+bool controlEvent(Run& run, DWORD event) {
+  // Through void*: the routine's address, taken as the thread's start.
+  auto routine = reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernelbase.dll"), "CtrlRoutine")));
+  if (!routine) return false;
+  eventSent(run);
+  HANDLE thread = CreateRemoteThread(run.process.hProcess, nullptr, 0, routine,
+                                     reinterpret_cast<void*>(static_cast<ULONG_PTR>(event)), 0,
+                                     nullptr);
+  if (!thread) return false;
+  CloseHandle(thread);
+  return true;
+}
+
+bool end(Run& run) {
+  if (!run.running) return false;
+  const bool ended = WaitForSingleObject(run.process.hProcess, 60000) == WAIT_OBJECT_0;
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  if (!ended) {
+    TerminateProcess(run.process.hProcess, 255);
+    WaitForSingleObject(run.process.hProcess, INFINITE);
+  }
+  DWORD status = 0;
+  GetExitCodeProcess(run.process.hProcess, &status);
+  CloseHandle(run.process.hProcess);
+  CloseHandle(run.process.hThread);
+  run.running = false;
+  const double ms = 1000.0 * static_cast<double>(now.QuadPart - run.lastEvent.QuadPart) /
+                    static_cast<double>(frequency.QuadPart);
+  char line[96];
+  std::snprintf(line, sizeof line, "run %d status %lu ms %.1f", run.number, status, ms);
+  note(line);
+  const State after = consoleState();
+  note("run " + std::to_string(run.number) +
+       (after == run.before ? " modes kept"
+                            : " modes changed: " + run.before.text() + " -> " + after.text()));
+  return ended;
+}
+
+std::wstring wide(const std::string& text) {
+  std::wstring w(text.size() + 1, L'\0');
+  const int n = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, w.data(),
+                                    static_cast<int>(w.size()));
+  w.resize(n > 0 ? static_cast<std::size_t>(n - 1) : 0);
+  return w;
+}
+
+// One step of the script; false, with a line in the report, if it failed.
+bool step(Run& run, const std::string& verb, const std::string& rest, State& startState,
+          bool& haveStartState) {
+  if (verb == "modes") {
+    unsigned long in = 0, out = 0;
+    unsigned inCp = 0, outCp = 0;
+    if (std::sscanf(rest.c_str(), "%lx %lx %u %u", &in, &out, &inCp, &outCp) != 4) return false;
+    startState = State{in, out, inCp, outCp};
+    haveStartState = true;
+    return true;
+  }
+  if (verb == "run") return start(run, rest, haveStartState ? &startState : nullptr);
+  if (verb == "wait")
+    return waitUntil([&] { return screenText().find(rest) != std::string::npos; });
+  if (verb == "again")
+    return waitUntil([&] {
+      const std::string now = screenText();
+      return now != run.screenAtLastEvent && now.find(rest) != std::string::npos;
+    });
+  if (verb == "key") {
+    unsigned vk = 0, scan = 0, character = 0;
+    unsigned long state = 0;
+    if (std::sscanf(rest.c_str(), "%x %x %u %lx", &vk, &scan, &character, &state) != 4)
+      return false;
+    eventSent(run);
+    pressKey(static_cast<WORD>(vk), static_cast<WORD>(scan), static_cast<wchar_t>(character),
+             state);
+    return true;
+  }
+  if (verb == "type") {
+    eventSent(run);
+    for (wchar_t c : wide(rest)) typeCharacter(c);
+    return true;
+  }
+  if (verb == "ctrl-c") {
+    eventSent(run);
+    return GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0) != 0;
+  }
+  if (verb == "break") return controlEvent(run, CTRL_BREAK_EVENT);
+  if (verb == "close") return controlEvent(run, CTRL_CLOSE_EVENT);
+  if (verb == "end") return end(run);
+  if (verb == "screen") {
+    std::string text = screenText();
+    while (text.size() >= 2 && text[text.size() - 2] == '\n') text.pop_back();
+    for (std::size_t from = 0, to; (to = text.find('\n', from)) != std::string::npos; from = to + 1)
+      note("| " + text.substr(from, to - from));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  SetConsoleCtrlHandler(survive, TRUE);
+  consoleIn = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  consoleOut = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  FILE* script = std::fopen(argv[1], "r");
+  if (!script) return 1;
+  Run run;
+  State startState;
+  bool haveStartState = false;
+  char buffer[1024];
+  while (std::fgets(buffer, sizeof buffer, script)) {
+    std::string line = buffer;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t space = line.find(' ');
+    const std::string verb = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    if (!step(run, verb, rest, startState, haveStartState)) {
+      note("failed: " + line);
+      if (run.running) end(run);
+    }
+  }
+  std::fclose(script);
+  if (run.running) end(run);
+  const std::string part = std::string(argv[2]) + ".part";
+  FILE* out = std::fopen(part.c_str(), "wb");
+  if (!out) return 1;
+  std::fwrite(report.data(), 1, report.size(), out);
+  if (std::fclose(out) != 0) return 1;
+  return MoveFileExA(part.c_str(), argv[2], MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+}
