@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "testing/files.h"
 #include "testing/process.h"
 #include "testing/pty.h"
 
@@ -184,6 +187,39 @@ TEST(FirstOutput, FindsTheTerminalAlreadyInTheModeOfTheFirstRead) {
     pty.type(p.input);
     int status = suite::statusOf(pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << p.name;
+  }
+}
+
+// Whether `pid` is blocked in a write.
+bool waitingToWrite(pid_t pid) {
+  const std::string call = suite::readFile("/proc/" + std::to_string(pid) + "/syscall");
+  return call.rfind(std::to_string(SYS_write) + " ", 0) == 0;
+}
+
+// A terminal whose reader has stopped reading: keys typed for 2,000 deals
+// and nothing read back, so its output queue is full and the program
+// waits to write. An ending signal then ends it within the second a way
+// out waits, the settings put back, whatever it still had to send.
+TEST(StalledTerminal, AnEndingSignalEndsTheProgramAllTheSame) {
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);  // SIGQUIT's default leaves no core file
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGALRM}) {
+    suite::Pty pty;
+    const std::string before = pty.settings();
+    pid_t pid = pty.start({DEALHAND_PATH}, {"LC_ALL=C.UTF-8", "TERM=xterm"});
+    ASSERT_TRUE(pty.waitForKeyMode());
+    pty.type(std::string(2000, ' '));
+    ASSERT_TRUE(suite::waitUntil([&] { return waitingToWrite(pid); })) << "signal " << sig;
+    kill(pid, sig);
+    int status = 0;
+    const bool ended = suite::waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "still waiting for the terminal 10 s after signal " << sig;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "signal " << sig;
+    EXPECT_EQ(pty.settings(), before) << "signal " << sig;
   }
 }
 

@@ -223,11 +223,11 @@ void Terminal::use(InputMode mode) {
   ::tcsetattr(input_, TCSANOW, &settingsFor(wanted));
 }
 
-void Terminal::setKeypad(bool on) {
+void Terminal::setKeypad(bool on, int patienceMs) {
   if (keypadOn_ == (on ? 1 : 0)) return;
   if (on && (screen_ < 0 || family() == TerminalFamily::Dumb)) return;
   keypadOn_ = on ? 1 : 0;
-  writeAll(screen_, on ? kKeypadOn : kKeypadOff);
+  writeAll(screen_, on ? kKeypadOn : kKeypadOff, patienceMs);
 }
 
 void Terminal::restore() {
@@ -237,9 +237,12 @@ void Terminal::restore() {
 
 void Terminal::suspend() {
   if (!changed_) return;
+  // The settings first, then the keypad mode, which waits no longer than
+  // a way out may: a terminal whose reader has stopped reading takes
+  // nothing, and the program ends or stops all the same.
   if (inForeground()) {
-    setKeypad(false);
     ::tcsetattr(input_, TCSANOW, &original_);
+    setKeypad(false, kEndingPatienceMs);
   }
   // From the background nothing is written: the shell that holds the
   // terminal has set its own settings, and the next take sends the

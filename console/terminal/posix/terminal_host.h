@@ -77,7 +77,9 @@ class Terminal {
   void retake();
   void found(const termios& settings);
   bool holdsOwnMode(const termios& now) const;
-  void setKeypad(bool on);
+  // With `patienceMs`, as on the ways out, gives up on a terminal that
+  // takes nothing for that long.
+  void setKeypad(bool on, int patienceMs = -1);
   const termios& settingsFor(sig_atomic_t wanted) const {
     return wanted == kKeys ? keys_ : lines_;
   }
