@@ -12,7 +12,6 @@ constexpr uint8_t kEsc = 27;
 constexpr uint8_t kBell = 7;
 constexpr uint8_t kCsi8 = 0x9B;  // the 8-bit CSI
 constexpr uint8_t kSt8 = 0x9C;   // the 8-bit string terminator
-constexpr int kShift = 2, kCtrl = 5, kCtrlShift = 6;
 constexpr int kAltBit = 2;
 
 bool isFinal(uint8_t b) { return b >= 0x40 && b <= 0x7E; }
@@ -66,21 +65,12 @@ struct Form {
 };
 
 Form normalise(std::string_view seq) {
-  char intro = seq[0];
-  char final = seq.back();
-  const char shifted[1] = {static_cast<char>(final - 32)};
+  const char intro = seq[0];
+  const char final = seq.back();
   std::string_view params = slice(seq, 1, seq.size() - 2);
-  if (intro == 'O') {
-    if (final >= 'a' && final <= 'd') return {{"O", {shifted, 1}}, kCtrl};  // rxvt
-    return {{"O", {&final, 1}}, params.empty() ? 1 : modifierValue(params)};
-  }
-  if (params.empty() && final >= 'a' && final <= 'd') return {{"[", {shifted, 1}}, kShift};  // rxvt
-  if (!params.empty() && allDigits(params)) {
-    // rxvt marks the modifier in the final byte: $ Shift, ^ Ctrl, @ both.
-    if (final == '$') return {{"[", params, "~"}, kShift};
-    if (final == '^') return {{"[", params, "~"}, kCtrl};
-    if (final == '@') return {{"[", params, "~"}, kCtrlShift};
-  }
+  if (intro == 'O') return {{"O", {&final, 1}}, params.empty() ? 1 : modifierValue(params)};
+  if (!params.empty() && allDigits(params))
+    if (int modifier = modifierOfFinal(final)) return {{"[", params, "~"}, modifier};
   std::size_t semicolon = params.find(';');
   if (semicolon == std::string_view::npos) return {{seq}, 1};
   std::string_view first = slice(params, 0, semicolon);
@@ -100,97 +90,106 @@ uint8_t scanFor(const KeyScan& key, int modifier) {
 }  // namespace
 
 void KeyDecoder::feed(uint8_t byte) {
+  // A byte handed back meets the state its sequence's early end left,
+  // which takes it.
+  while (!takes(byte)) {
+  }
+}
+
+bool KeyDecoder::takes(uint8_t byte) {
   switch (state_) {
-    case State::Ground: feedGround(byte); break;
-    case State::Escape:
-    case State::EscapeEscape: feedEscape(byte); break;
-    case State::Csi:
-    case State::LinuxFunction:
-    case State::Ss3: feedCsi(byte); break;
-    case State::Mouse: feedMouse(byte); break;
-    case State::String:
-    case State::StringEscape: feedString(byte); break;
-    case State::Utf8: feedUtf8(byte); break;
+    case State::Ground: return ground(byte);
+    case State::Escape: return escape(byte);
+    case State::EscapeEscape: return escapeEscape(byte);
+    case State::Csi: return csi(byte);
+    case State::LinuxFunction: return finalByte(byte);
+    case State::Ss3: return ss3(byte);
+    case State::Mouse: return mouse(byte);
+    case State::String: return string(byte);
+    case State::StringEscape: return stringEscape(byte);
+    case State::Utf8: return utf8(byte);
   }
+  return true;
 }
 
-void KeyDecoder::feedGround(uint8_t byte) {
-  if (byte == kEsc) {
-    enter(State::Escape, byte);
-  } else if (byte == kCsi8 && !utf8_) {
-    enter(State::Csi, byte);
-  } else if (utf8_ && byte >= 0x80) {
-    enter(State::Utf8, byte);
-    if (heldLength_ == 1 && (byte < 0xC2 || byte > 0xF4)) releaseHeld(1);  // no character starts so
-  } else {
+bool KeyDecoder::ground(uint8_t byte) {
+  if (byte == kEsc) return enter(State::Escape, byte);
+  if (byte == kCsi8 && !utf8_) return enter(State::Csi, byte);
+  if (!utf8_ || byte < 0x80) {
     emit(byte);
+    return true;
   }
+  enter(State::Utf8, byte);
+  if (byte < 0xC2 || byte > 0xF4) releaseHeld(1);  // no character starts so
+  return true;
 }
 
-void KeyDecoder::feedEscape(uint8_t byte) {
-  if (state_ == State::EscapeEscape) {
-    // ESC ESC: the first is the ESC key, unless a whole sequence follows,
-    // which is then that key with Alt (as rxvt sends it).
-    heldLength_ = 1;
-    state_ = State::Escape;
-    if (byte == '[' || byte == 'O')
-      alt_ = true;
-    else
-      emit(kEsc);
-  }
-  if (byte == kEsc) {
-    enter(State::EscapeEscape, byte);
-  } else if (byte == '[') {
-    enter(State::Csi, byte);
-  } else if (byte == 'O') {
-    enter(State::Ss3, byte);
-  } else if (opensString(byte) && !alt_) {
-    enter(State::String, byte);
-  } else if (byte >= 0x20 && byte < 0x7F) {
-    hold(byte);  // ESC and one character: Alt with that key
-    settleSequence();
-  } else {
-    breakOff(byte);
-  }
+bool KeyDecoder::escape(uint8_t byte) {
+  if (byte == kEsc) return enter(State::EscapeEscape, byte);
+  if (byte == '[') return enter(State::Csi, byte);
+  if (byte == 'O') return enter(State::Ss3, byte);
+  if (opensString(byte) && !alt_) return enter(State::String, byte);
+  if (byte < 0x20 || byte >= 0x7F) return breakOff();
+  hold(byte);  // ESC and one character: Alt with that key
+  return settleSequence();
 }
 
-void KeyDecoder::feedCsi(uint8_t byte) {
-  int intro = held_[0] == kCsi8 ? 1 : 2;
-  bool bare = heldLength_ == intro;
-  if (state_ == State::LinuxFunction || state_ == State::Ss3) {
-    if (state_ == State::Ss3 && isDigit(byte)) return hold(byte);  // a modifier
-    if (!isFinal(byte)) return breakOff(byte);
-    hold(byte);
-    return settleSequence();
-  }
+// ESC ESC: the first is the ESC key, unless a whole sequence follows,
+// which is then that key with Alt (as rxvt sends it).
+bool KeyDecoder::escapeEscape(uint8_t byte) {
+  heldLength_ = 1;
+  state_ = State::Escape;
+  if (byte == '[' || byte == 'O')
+    alt_ = true;
+  else
+    emit(kEsc);
+  return escape(byte);
+}
+
+bool KeyDecoder::csi(uint8_t byte) {
+  const int intro = held_[0] == kCsi8 ? 1 : 2;
+  const bool bare = heldLength_ == intro;
+  const std::string_view params(reinterpret_cast<const char*>(held_ + intro),
+                                static_cast<std::size_t>(heldLength_ - intro));
   if (bare && byte == '[' && intro == 2) return enter(State::LinuxFunction, byte);
   if (bare && byte == 'M') {
     mouseLeft_ = 3;  // X10 mouse report: three coordinates follow
     return enter(State::Mouse, byte);
   }
   if (isParameter(byte) && !intermediates_) return hold(byte);
-  if (byte == '$' && !bare && !intermediates_ && !skipped_ &&
-      std::string_view(reinterpret_cast<const char*>(held_ + intro),
-                       static_cast<std::size_t>(heldLength_ - intro))
-              .find_first_not_of("0123456789") == std::string_view::npos) {
-    hold(byte);  // rxvt's Shift: the modifier in the final byte
+  // rxvt's modifier in the final byte, which may be one the grammar calls
+  // an intermediate ($ for Shift).
+  if (!bare && !intermediates_ && !skipped_ && modifierOfFinal(static_cast<char>(byte)) &&
+      allDigits(params)) {
+    hold(byte);
     return settleSequence();
   }
   if (isIntermediate(byte)) {
     intermediates_ = true;
     return hold(byte);
   }
-  if (!isFinal(byte)) return breakOff(byte);
-  hold(byte);
-  settleSequence();
+  return finalByte(byte);
 }
 
-void KeyDecoder::feedMouse(uint8_t byte) {
+bool KeyDecoder::ss3(uint8_t byte) {
+  if (isDigit(byte)) return hold(byte);  // a modifier
+  return finalByte(byte);
+}
+
+// The last byte of a sequence: it settles the sequence, or, if it cannot
+// end one, breaks it off.
+bool KeyDecoder::finalByte(uint8_t byte) {
+  if (!isFinal(byte)) return breakOff();
+  hold(byte);
+  return settleSequence();
+}
+
+bool KeyDecoder::mouse(uint8_t byte) {
   // On a UTF-8 terminal a coordinate may come as one character of two bytes.
-  bool continues = mouseTail_ > 0 && isContinuation(byte);
+  const bool continues = mouseTail_ > 0 && isContinuation(byte);
   if (!continues && mouseTail_ > 0 && mouseLeft_ == 0) {
     swallow();  // the last coordinate was one byte after all
-    return feed(byte);
+    return false;
   }
   hold(byte);
   if (continues) {
@@ -200,38 +199,40 @@ void KeyDecoder::feedMouse(uint8_t byte) {
     --mouseLeft_;
   }
   if (mouseLeft_ == 0 && mouseTail_ == 0) swallow();
+  return true;
 }
 
-void KeyDecoder::feedString(uint8_t byte) {
-  if (state_ == State::StringEscape) {
-    if (byte == '\\') return swallow();  // ST
-    // An ESC that is no ST ends the string and starts what follows.
-    swallow();
-    feed(kEsc);
-    return feed(byte);
-  }
+bool KeyDecoder::string(uint8_t byte) {
   if (byte == kBell || (byte == kSt8 && !utf8_)) return swallow();
   if (byte == kEsc) return enter(State::StringEscape, byte);
-  hold(byte);
+  return hold(byte);
 }
 
-void KeyDecoder::feedUtf8(uint8_t byte) {
+bool KeyDecoder::stringEscape(uint8_t byte) {
+  swallow();
+  if (byte == '\\') return true;  // ST
+  // An ESC that is no ST ends the string and starts what follows.
+  enter(State::Escape, kEsc);
+  return false;
+}
+
+bool KeyDecoder::utf8(uint8_t byte) {
   if (!isContinuation(byte)) {
     releaseHeld(heldLength_);  // a cut-off character: its bytes as they are
-    return feed(byte);
+    return false;
   }
   hold(byte);
-  uint8_t lead = held_[0];
-  int need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  const uint8_t lead = held_[0];
+  const int need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
   if (heldLength_ == 2) {
     // Overlong forms, surrogates and code points past U+10FFFF are not
     // characters.
-    uint8_t second = held_[1];
+    const uint8_t second = held_[1];
     if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
         (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
       return releaseHeld(heldLength_);
   }
-  if (heldLength_ == need) settleCharacter();
+  return heldLength_ == need ? settleCharacter() : true;
 }
 
 void KeyDecoder::quiet() {
@@ -256,15 +257,16 @@ int16_t KeyDecoder::take() {
   return code;
 }
 
-void KeyDecoder::hold(uint8_t byte) {
+bool KeyDecoder::hold(uint8_t byte) {
   // Past the cap the rest of a long sequence is skipped, not buffered.
   if (heldLength_ < kHeldMax)
     held_[heldLength_++] = byte;
   else
     skipped_ = true;
+  return true;
 }
 
-void KeyDecoder::settleSequence() {
+bool KeyDecoder::settleSequence() {
   bool alt = alt_;
   bool whole = !skipped_;
   // The sequence after its ESC, an 8-bit CSI written as ESC [ would be.
@@ -273,14 +275,17 @@ void KeyDecoder::settleSequence() {
   if (held_[0] == kCsi8) text[length++] = '[';
   for (int i = 1; i < heldLength_; ++i) text[length++] = static_cast<char>(held_[i]);
   swallow();
-  if (!whole) return;  // longer than any key's sequence
+  if (!whole) return true;  // longer than any key's sequence
   std::string_view seq(text, length);
-  if (seq.size() == 1) return emitAltWith(static_cast<uint8_t>(seq[0]));
+  if (seq.size() == 1) {
+    emitAltWith(static_cast<uint8_t>(seq[0]));
+    return true;
+  }
   Form form = normalise(seq);
   if (alt && form.modifier) form.modifier = 1 + ((form.modifier - 1) | kAltBit);
   if (uint8_t character = form.modifier == 1 ? keypadCharacter(form.view()) : 0) {
     emit(character);
-    return;
+    return true;
   }
   const KeyScan* key = form.modifier ? findKey(form.view(), family_) : nullptr;
   // A sequence no key is known by is swallowed whole, so its bytes never
@@ -289,33 +294,36 @@ void KeyDecoder::settleSequence() {
     emit(0);
     emit(scanFor(*key, form.modifier));
   }
+  return true;
 }
 
-void KeyDecoder::settleCharacter() {
+bool KeyDecoder::settleCharacter() {
   uint32_t cp = held_[0] & (heldLength_ == 2 ? 0x1F : heldLength_ == 3 ? 0x0F : 0x07);
   for (int i = 1; i < heldLength_; ++i) cp = cp << 6 | (held_[i] & 0x3F);
   swallow();
   emit(cp <= 0xFF ? static_cast<int16_t>(cp) : '?');
+  return true;
 }
 
-void KeyDecoder::swallow() {
+bool KeyDecoder::swallow() {
   state_ = State::Ground;
   heldLength_ = 0;
   alt_ = intermediates_ = skipped_ = false;
   mouseLeft_ = mouseTail_ = 0;
+  return true;
 }
 
-void KeyDecoder::releaseHeld(int count) {
+bool KeyDecoder::releaseHeld(int count) {
   if (alt_) emit(kEsc);
   for (int i = 0; i < count; ++i) emit(held_[i]);
-  swallow();
+  return swallow();
 }
 
-void KeyDecoder::breakOff(uint8_t byte) {
-  // Not a sequence after all: what came before this byte was typed as it
-  // stands, and this byte starts afresh.
+// Not a sequence after all: what came before the byte was typed as it
+// stands, and the byte is handed back to start afresh.
+bool KeyDecoder::breakOff() {
   releaseHeld(heldLength_);
-  feed(byte);
+  return false;
 }
 
 void KeyDecoder::emitAltWith(uint8_t character) {

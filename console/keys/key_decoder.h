@@ -55,22 +55,31 @@ class KeyDecoder {
   };
   static constexpr int kQueueSize = 2 * kHeldMax + 8;
 
-  void feedGround(uint8_t byte);
-  void feedEscape(uint8_t byte);
-  void feedCsi(uint8_t byte);
-  void feedMouse(uint8_t byte);
-  void feedString(uint8_t byte);
-  void feedUtf8(uint8_t byte);
-  void hold(uint8_t byte);
-  void enter(State state, uint8_t byte) {
-    hold(byte);
+  // One function for each state a byte can meet: each takes the byte, or
+  // hands it back by returning false once it has ended its sequence early,
+  // and the byte then starts afresh.
+  bool takes(uint8_t byte);
+  bool ground(uint8_t byte);
+  bool escape(uint8_t byte);
+  bool escapeEscape(uint8_t byte);
+  bool csi(uint8_t byte);
+  bool ss3(uint8_t byte);
+  bool finalByte(uint8_t byte);
+  bool mouse(uint8_t byte);
+  bool string(uint8_t byte);
+  bool stringEscape(uint8_t byte);
+  bool utf8(uint8_t byte);
+
+  bool hold(uint8_t byte);
+  bool enter(State state, uint8_t byte) {
     state_ = state;
+    return hold(byte);
   }
-  void settleSequence();
-  void settleCharacter();
-  void swallow();
-  void releaseHeld(int count);
-  void breakOff(uint8_t byte);
+  bool breakOff();
+  bool settleSequence();
+  bool settleCharacter();
+  bool swallow();
+  bool releaseHeld(int count);
   void emit(int16_t code);
   void emitAltWith(uint8_t character);
 

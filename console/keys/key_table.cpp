@@ -17,6 +17,9 @@ constexpr KeyScan Home{71, 71, 119, 151}, Up{72, 72, 141, 152}, PgUp{73, 73, 132
 // A shifted function key sent as a sequence of its own: plain is the
 // Shift code; with Ctrl as well it counts as Ctrl, with Alt as Alt.
 constexpr KeyScan shifted(const KeyScan& key) { return {key.shift, key.shift, key.ctrl, key.alt}; }
+// A key sent by a sequence that carries its modifier in itself, whatever
+// other modifier comes with it.
+constexpr KeyScan ctrled(const KeyScan& key) { return {key.ctrl, key.ctrl, key.ctrl, key.ctrl}; }
 constexpr KeyScan ShiftF1 = shifted(F1), ShiftF2 = shifted(F2), ShiftF3 = shifted(F3),
     ShiftF4 = shifted(F4), ShiftF5 = shifted(F5), ShiftF6 = shifted(F6),
     ShiftF7 = shifted(F7), ShiftF8 = shifted(F8), ShiftF9 = shifted(F9),
@@ -64,6 +67,9 @@ constexpr Sequence kSequences[] = {
     {"[15~", F5}, {"[17~", F6}, {"[18~", F7}, {"[19~", F8}, {"[20~", F9},
     {"[21~", F10}, {"[23~", F11}, {"[24~", F12},
     {"[Z", BackTab},
+    // rxvt's Shift and Ctrl with the cursor keys: a lower-case final byte.
+    {"[a", shifted(Up)}, {"[b", shifted(Down)}, {"[c", shifted(Right)}, {"[d", shifted(Left)},
+    {"Oa", ctrled(Up)}, {"Ob", ctrled(Down)}, {"Oc", ctrled(Right)}, {"Od", ctrled(Left)},
     // The keypad's 5 without Num Lock: xterm, SS3, and the Linux console.
     {"[E", KeypadCenter}, {"OE", KeypadCenter}, {"[G", KeypadCenter},
 };
@@ -80,6 +86,14 @@ constexpr FamilySequence kFamilySequences[] = {
     {TerminalFamily::Linux, "[31~", ShiftF5}, {TerminalFamily::Linux, "[32~", ShiftF6},
     {TerminalFamily::Linux, "[33~", ShiftF7}, {TerminalFamily::Linux, "[34~", ShiftF8},
 };
+
+// rxvt's modifiers in the final byte of a numbered key.
+struct ModifierFinal {
+  char final;
+  uint8_t modifier;
+};
+
+constexpr ModifierFinal kModifierFinals[] = {{'$', 2}, {'^', 5}, {'@', 6}};
 
 // The keys without a character, by the keyboard's own scan code: the
 // function keys, and the editing and cursor keys, which the keypad's
@@ -119,6 +133,12 @@ const KeyScan* findKey(std::string_view base, TerminalFamily family) {
   for (const Sequence& s : kSequences)
     if (s.base.view() == base) return &s.key;
   return nullptr;
+}
+
+int modifierOfFinal(char final) {
+  for (const ModifierFinal& row : kModifierFinals)
+    if (row.final == final) return row.modifier;
+  return 0;
 }
 
 const KeyScan* keyOfScanCode(uint8_t scanCode) {

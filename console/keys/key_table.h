@@ -22,6 +22,12 @@ const KeyScan* findKey(std::string_view base, TerminalFamily family = TerminalFa
 // 0 when `base` names no keypad character.
 uint8_t keypadCharacter(std::string_view base);
 
+// The modifier that rxvt marks in the final byte of a numbered key's
+// sequence instead of in a parameter (ESC [ 3 $ is Shift+Delete), as
+// xterm numbers them: 2 Shift, 5 Ctrl, 6 both. 0 for a byte that marks
+// none.
+int modifierOfFinal(char final);
+
 // The key a PC keyboard's own scan code names, as a console's key events
 // carry it: 0x3B is F1, 0x48 Up. Null for a key that gives a character.
 const KeyScan* keyOfScanCode(uint8_t scanCode);
