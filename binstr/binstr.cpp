@@ -1,12 +1,14 @@
 #include "binstr.h"
 
+#include <cstring>
+
 #include "buffer.h"
 #include "console/console.h"
 
 namespace {
 
 void reverse(char* text) {
-  for (std::size_t i = 0, j = console::textLength(text); i + 1 < j; ++i, --j) {
+  for (std::size_t i = 0, j = std::strlen(text); i + 1 < j; ++i, --j) {
     char c = text[i];
     text[i] = text[j - 1];
     text[j - 1] = c;
@@ -30,7 +32,7 @@ void DecToBin(const uint16_t* decValue, char* tmpStr) {
 void leadingZero(char* targetStr, int16_t strSize) {
   // No buffer is as short as a negative width: such a string is left alone.
   if (strSize < 0) return;
-  std::size_t length = console::textLength(targetStr);
+  std::size_t length = std::strlen(targetStr);
   std::size_t width = static_cast<std::size_t>(strSize);
   if (length >= width) return;
   char* padded = allocateBuffer(width + 1);
@@ -40,8 +42,8 @@ void leadingZero(char* targetStr, int16_t strSize) {
     // put back.
     console::exitProgram(1);
   }
-  console::fillBytes(padded, '0', width - length);
-  console::copyBytes(padded + (width - length), targetStr, length + 1);
-  console::copyBytes(targetStr, padded, width + 1);
+  std::memset(padded, '0', width - length);
+  std::memcpy(padded + (width - length), targetStr, length + 1);
+  std::memcpy(targetStr, padded, width + 1);
   releaseBuffer(padded);
 }

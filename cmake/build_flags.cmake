@@ -32,10 +32,7 @@ endif()
 # no run-time type information, and no locks around static objects, the
 # programs having one thread. Tests and tools keep them.
 add_library(suite_runtime_free INTERFACE)
-target_compile_options(suite_runtime_free INTERFACE
-  -fno-exceptions -fno-threadsafe-statics
-  # Short byte loops stay loops (console/bytes.h).
-  $<$<CXX_COMPILER_ID:GNU>:-fno-tree-loop-distribute-patterns>)
+target_compile_options(suite_runtime_free INTERFACE -fno-exceptions -fno-threadsafe-statics)
 if(NOT SANITIZE AND NOT FUZZ)
   # The sanitizers check virtual calls against the type information.
   target_compile_options(suite_runtime_free INTERFACE -fno-rtti)

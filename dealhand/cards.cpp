@@ -9,8 +9,7 @@ const char* const kEmpty = "";
 
 void shuffle(int16_t wDeck[kSuits][kFaces]) {
   for (int16_t card = 1; card <= kSuits * kFaces; ++card) {
-    // Unsigned: a draw is never negative, and the remainders of unsigned
-    // values take the compiler fewer steps.
+    // Unsigned: a draw is never negative.
     unsigned row, column;
     do {
       row = static_cast<unsigned>(drawRandom()) % kSuits;

@@ -1,5 +1,6 @@
 #include "evaluate.h"
 
+#include <cstring>
 #include <iterator>
 
 #include "console/console.h"
@@ -15,7 +16,7 @@ int16_t countSlotsHolding(const tHand wCards[kHandSize], int16_t count) {
 
 int16_t rankOf(const char* cardFace, const char* const wFace[kFaces]) {
   for (int16_t j = 0; j < kFaces; ++j)
-    if (console::equalTexts(cardFace, wFace[j])) return j == 0 ? 14 : static_cast<int16_t>(j + 1);
+    if (std::strcmp(cardFace, wFace[j]) == 0) return j == 0 ? 14 : static_cast<int16_t>(j + 1);
   return 0;
 }
 
@@ -60,7 +61,7 @@ int16_t handContainsFourKind(const tHand wCards[kHandSize]) {
 int16_t handIsFlush(const tHand wHand[kHandSize]) {
   const char* suitName = wHand[0].cSuit;
   for (int16_t i = 1; i < kHandSize; ++i)
-    if (!console::equalTexts(wHand[i].cSuit, suitName)) return 0;
+    if (std::strcmp(wHand[i].cSuit, suitName) != 0) return 0;
   return 1;
 }
 
@@ -85,7 +86,7 @@ int16_t handIsStraight(const tHand wHand[kHandSize], const char* const wFace[kFa
 namespace {
 
 // Each verdict line whole, as it reads when the verdict holds and when it
-// does not: the same bytes as the line with its word put in, for less work.
+// does not.
 struct VerdictLine {
   console::Format<> holds, fails;
 };

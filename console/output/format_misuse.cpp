@@ -35,7 +35,7 @@ void misuse() {
   const char c = 'A';  // 16
   print("%c%c%c%c%c%c%c%c%c%c%c%c%c%c%c%c", c, c, c, c, c, c, c, c, c, c, c, c, c, c, c, c);
 #elif MISUSE == 12  // accepted
-  print("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");  // 17 line feeds are three pieces
+  print("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");  // 17 line feeds are one piece
 #elif MISUSE == 13  // refused: FieldWiderThan255
   print("%-256s", "text");
 #elif MISUSE == 14  // refused: FieldWiderThan255

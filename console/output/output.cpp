@@ -87,13 +87,13 @@ void Output::flushFromSignal() { writeOut(kEndingPatienceMs); }
 void Output::putAcross(const char* bytes, std::size_t n) {
   while (n > kBufferSize - length_) {
     std::size_t room = kBufferSize - length_;
-    copyBytes(buffer_ + length_, bytes, room);
+    std::memcpy(buffer_ + length_, bytes, room);
     length_ = kBufferSize;
     bytes += room;
     n -= room;
     writeOut();
   }
-  copyBytes(buffer_ + length_, bytes, n);
+  std::memcpy(buffer_ + length_, bytes, n);
   length_ += n;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
-#include "console/output/bytes.h"
 #include "console/signals/print_guard.h"
 
 namespace console {
@@ -40,15 +40,9 @@ class Output {
   // buffer goes out only when more must follow it, so the last write of a
   // run holds the rest.
   void put(const char* bytes, std::size_t n) {
-    // The fill level in a local: the bytes copied could, for all the
-    // compiler knows, be the fill level itself.
-    const std::size_t filled = length_;
-    if (n <= kBufferSize - filled) {
-      copyBytes(buffer_ + filled, bytes, n);
-      length_ = filled + n;
-    } else {
-      putAcross(bytes, n);
-    }
+    if (n > kBufferSize - length_) return putAcross(bytes, n);
+    std::memcpy(buffer_ + length_, bytes, n);
+    length_ += n;
   }
   // Values (the text of a %s, the byte of a %c), each byte a character: a
   // line feed goes out as CR LF. On a terminal a byte that would drive the
@@ -57,17 +51,14 @@ class Output {
   std::size_t putText(const char* text) {
     if (values_ != Values::AsTheyAre) return putDrawnText(text);
     const char* const start = text;
-    for (;;) {
-      const char* run = text;
-      // Most bytes are past the line feed: one test a byte for them.
-      for (auto c = static_cast<unsigned char>(*text); c > '\n' || (c != '\0' && c != '\n');
-           c = static_cast<unsigned char>(*++text)) {
-      }
-      put(run, static_cast<std::size_t>(text - run));
-      if (*text == '\0') return static_cast<std::size_t>(text - start);
+    while (const char* lineFeed = std::strchr(text, '\n')) {
+      put(text, static_cast<std::size_t>(lineFeed - text));
       put("\r\n", 2);
-      ++text;
+      text = lineFeed + 1;
     }
+    const std::size_t rest = std::strlen(text);
+    put(text, rest);
+    return static_cast<std::size_t>(text + rest - start);
   }
   void putCharacter(uint8_t byte);
   // Ends one print: on a terminal its text goes out now. False when a

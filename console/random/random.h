@@ -9,9 +9,8 @@ namespace console {
 inline uint32_t randomState = 1;
 }
 
-// Gives 0..32767. Inline: the shuffle draws hundreds of times a deal.
+// Gives 0..32767: bits 16 to 30 of the next state.
 inline int16_t drawRandom() {
   console::randomState = console::randomState * 22695477u + 1u;
-  // Bits 16 to 30: shifted up and down, one step fewer than a mask.
-  return static_cast<int16_t>((console::randomState << 1) >> 17);
+  return static_cast<int16_t>((console::randomState >> 16) & 0x7FFF);
 }
