@@ -72,14 +72,14 @@ BENCHMARK(PrintListingLine);
 // Endless lines of input, as a pipe would give them.
 class Lines : public console::ByteSource {
  public:
-  ssize_t read(uint8_t* into, std::size_t size, console::InputMode) override {
+  std::ptrdiff_t read(uint8_t* into, std::size_t size, console::InputMode) override {
     static const char kLine[] = "  -2147483648\n";
     std::size_t n = 0;
     while (n + sizeof kLine - 1 <= size) {
       std::memcpy(into + n, kLine, sizeof kLine - 1);
       n += sizeof kLine - 1;
     }
-    return static_cast<ssize_t>(n);
+    return static_cast<std::ptrdiff_t>(n);
   }
   bool byteWithin(int, console::InputMode) override { return true; }
 };

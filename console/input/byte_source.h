@@ -1,6 +1,4 @@
 #pragma once
-#include <sys/types.h>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -18,7 +16,7 @@ class ByteSource {
  public:
   // As read(2), for a reader that wants `mode`: waits for at least one
   // byte; gives the count delivered, 0 at end of input, -1 on an error.
-  virtual ssize_t read(uint8_t*, std::size_t, InputMode) { return 0; }
+  virtual std::ptrdiff_t read(uint8_t*, std::size_t, InputMode) { return 0; }
   // Whether a read would return within `ms` milliseconds (a byte, the end
   // or an error); false when none came in that time.
   virtual bool byteWithin(int, InputMode) { return true; }

@@ -1,9 +1,8 @@
 #pragma once
 #include "console/input/byte_source.h"
+#include "console/terminal/terminal.h"
 
 namespace console {
-
-class Terminal;
 
 // A file descriptor. When `terminal` is given, each read first asks it
 // for the read's mode. A descriptor set non-blocking is waited for, never
@@ -11,11 +10,13 @@ class Terminal;
 class FdSource final : public ByteSource {
  public:
   FdSource(int fd, Terminal* terminal) : fd_(fd), terminal_(terminal) {}
-  ssize_t read(uint8_t* into, std::size_t size, InputMode mode) override;
+  std::ptrdiff_t read(uint8_t* into, std::size_t size, InputMode mode) override;
   bool byteWithin(int ms, InputMode mode) override;
 
  private:
-  void prepare(InputMode mode);
+  void prepare(InputMode mode) {
+    if (terminal_) terminal_->use(mode);
+  }
   int fd_;
   Terminal* terminal_;
 };

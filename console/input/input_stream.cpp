@@ -19,12 +19,12 @@ bool InputStream::refill() {
   // A read of carriage returns alone delivers nothing: read again.
   while (length_ == 0) {
     if (ended_) return false;
-    ssize_t n = source_.read(buffer_, sizeof buffer_, InputMode::Lines);
+    std::ptrdiff_t n = source_.read(buffer_, sizeof buffer_, InputMode::Lines);
     if (n <= 0) {
       ended_ = true;
       return false;
     }
-    for (ssize_t i = 0; i < n; ++i) {
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
       uint8_t c = buffer_[i];
       if (c == kCtrlZ) {
         ended_ = true;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/input/scan.h"
-#include "testing/reads.h"
+#include "console/input/scripted_reads.h"
 
 namespace {
 

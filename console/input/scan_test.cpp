@@ -1,5 +1,5 @@
 #include "console/input/scan.h"
-#include "testing/reads.h"
+#include "console/input/scripted_reads.h"
 
 #include <gtest/gtest.h>
 

@@ -31,7 +31,7 @@ int16_t Keyboard::nextKey() {
 }
 
 bool Keyboard::refill() {
-  ssize_t n = source_.read(buffer_, sizeof buffer_, InputMode::Keys);
+  std::ptrdiff_t n = source_.read(buffer_, sizeof buffer_, InputMode::Keys);
   if (n <= 0) return false;
   position_ = 0;
   length_ = static_cast<std::size_t>(n);

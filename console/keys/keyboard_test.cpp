@@ -11,7 +11,7 @@
 #include "console/input/fd_source.h"
 #include "console/terminal/scoped_terminal.h"
 #include "testing/pty.h"
-#include "testing/reads.h"
+#include "console/input/scripted_reads.h"
 
 namespace {
 

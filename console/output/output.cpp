@@ -1,7 +1,5 @@
 #include "console/output/output.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <new>
@@ -28,7 +26,7 @@ constexpr int kEndingPatienceMs = 1000;
 }  // namespace
 
 Output& makeStandardOutput() {
-  Output* out = new (standardStorage) Output(STDOUT_FILENO, Output::AskTerminal{});
+  Output* out = new (standardStorage) Output(kStandardOutput, Output::AskTerminal{});
   standardMade = out;
   writeOutBeforeEnding([] { standardMade->flushFromSignal(); });
   if (!programWritesItOut) std::atexit([] { standardMade->flush(); });

@@ -1,7 +1,5 @@
 #include "console/program/about.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <initializer_list>
@@ -14,7 +12,7 @@ namespace {
 // Whole, or false with errno set.
 bool writeAll(const char* text) {
   for (std::size_t left = std::strlen(text); left > 0;) {
-    ssize_t n = writeSome(STDOUT_FILENO, text, left);
+    std::ptrdiff_t n = writeSome(kStandardOutput, text, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     text += n;
@@ -40,7 +38,7 @@ void reportWriteError(const char* name, int error) {
   for (const char* part : {name, ": write error: ", static_cast<const char*>(std::strerror(error))})
     for (; *part && length < sizeof line - 1; ++part) line[length++] = *part;
   line[length++] = '\n';
-  ssize_t ignored = writeSome(STDERR_FILENO, line, length);
+  std::ptrdiff_t ignored = writeSome(kStandardError, line, length);
   (void)ignored;
 }
 

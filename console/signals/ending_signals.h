@@ -22,6 +22,8 @@ void ignoreBrokenPipes();
 // What an ending signal writes out first, unless a print is under way
 // (print_guard.h). Called from a handler, so async-signal-safe.
 void writeOutBeforeEnding(void (*writeOut)());
+// Writes that out, if anything was given; the hosts' handlers call it.
+void writeOutHeld();
 
 // Ends the program by `sig` the way the signal would have: the terminal
 // put back, then the signal's earlier action. Async-signal-safe.

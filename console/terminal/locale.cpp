@@ -1,16 +1,23 @@
 #include "console/terminal/locale.h"
 
-#include <strings.h>
-
 #include <cstdlib>
 #include <initializer_list>
 
 namespace console {
 namespace {
 
+// Whether `text` starts with `lower`, in any case of its ASCII letters.
+bool startsWithAnyCase(const char* text, const char* lower) {
+  for (; *lower; ++text, ++lower) {
+    const char c = *text >= 'A' && *text <= 'Z' ? static_cast<char>(*text - 'A' + 'a') : *text;
+    if (c != *lower) return false;
+  }
+  return true;
+}
+
 bool namesUtf8(const char* locale) {
   for (const char* p = locale; *p; ++p)
-    if (strncasecmp(p, "utf-8", 5) == 0 || strncasecmp(p, "utf8", 4) == 0) return true;
+    if (startsWithAnyCase(p, "utf-8") || startsWithAnyCase(p, "utf8")) return true;
   return false;
 }
 

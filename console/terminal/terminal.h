@@ -12,8 +12,9 @@
 // gives:
 //
 //   inputIsTerminal(), outputIsTerminal(), utf8(), family()
-//   screen()            where clears and echoes go; -1 for none (a
-//                       scripted run leaves the user's terminal alone)
+//   screen()            where clears and echoes go (a descriptor, or the
+//                       console's screen buffer); none for a scripted
+//                       run, which leaves the user's terminal alone
 //   use(InputMode)      the next read's mode: Keys (no line editing, no
 //                       echo, every control key a code) or Lines (the
 //                       terminal's own line input, Ctrl+Z a character)

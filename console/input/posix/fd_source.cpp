@@ -18,13 +18,9 @@ long nowMs() {
 
 }  // namespace
 
-void FdSource::prepare(InputMode mode) {
-  if (terminal_) terminal_->use(mode);
-}
-
 // A signal cuts a read or a wait short; each try asks the terminal for
 // the read's mode again, as a continued program must take it anew.
-ssize_t FdSource::read(uint8_t* into, std::size_t size, InputMode mode) {
+std::ptrdiff_t FdSource::read(uint8_t* into, std::size_t size, InputMode mode) {
   for (;;) {
     prepare(mode);
     ssize_t n = ::read(fd_, into, size);

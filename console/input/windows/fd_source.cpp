@@ -6,12 +6,8 @@
 
 namespace console {
 
-void FdSource::prepare(InputMode mode) {
-  if (terminal_) terminal_->use(mode);
-}
-
 // The bytes as they are, each read one line from the console in line mode.
-ssize_t FdSource::read(uint8_t* into, std::size_t size, InputMode mode) {
+std::ptrdiff_t FdSource::read(uint8_t* into, std::size_t size, InputMode mode) {
   prepare(mode);
   static bool binary = false;
   if (!binary) {

@@ -5,7 +5,7 @@
 
 namespace console {
 
-ssize_t writeSome(int fd, const char* bytes, std::size_t n) { return ::write(fd, bytes, n); }
+std::ptrdiff_t writeSome(int fd, const char* bytes, std::size_t n) { return ::write(fd, bytes, n); }
 
 bool writableWithin(int fd, int ms) {
   pollfd writable{fd, POLLOUT, 0};

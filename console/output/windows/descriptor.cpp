@@ -5,7 +5,7 @@
 
 namespace console {
 
-ssize_t writeSome(int fd, const char* bytes, std::size_t n) {
+std::ptrdiff_t writeSome(int fd, const char* bytes, std::size_t n) {
   // The bytes as they are: no line end turned into another.
   static bool binary[3] = {};
   if (fd >= 0 && fd < 3 && !binary[fd]) {

@@ -89,7 +89,7 @@ void Screen::move(int columns, int rows) {
 }
 
 Screen& controllingScreen() {
-  static Screen screen(terminal().consoleOutput());
+  static Screen screen(terminal().screen());
   return screen;
 }
 

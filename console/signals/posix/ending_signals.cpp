@@ -38,8 +38,6 @@ const int kFirstRealTime = SIGRTMIN, kLastRealTime = SIGRTMAX;
 // What each signal did before, so it can be handed on.
 struct sigaction previous[NSIG];
 
-void (*volatile writeOutFirst)() = nullptr;
-
 bool isCrash(int sig) {
   for (int crash : kCrashSignals)
     if (sig == crash) return true;
@@ -53,7 +51,7 @@ void onEndingSignal(int sig) {
   } else if (printUnderWay()) {
     holdBack(sig);  // the print under way delivers it when it is done
   } else {
-    if (void (*writeOut)() = writeOutFirst) writeOut();
+    writeOutHeld();
     endBySignal(sig);
   }
   errno = savedErrno;
@@ -106,7 +104,6 @@ void withSignalsBlocked(void (*install)()) {
 
 }  // namespace
 
-void writeOutBeforeEnding(void (*writeOut)()) { writeOutFirst = writeOut; }
 
 void ignoreBrokenPipes() {
   struct sigaction ignore {};

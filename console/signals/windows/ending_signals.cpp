@@ -12,8 +12,6 @@ namespace {
 // How a program ended by Ctrl+C or by its console going away ends.
 constexpr UINT kEndedByControl = 0xC000013A;
 
-void (*volatile writeOutFirst)() = nullptr;
-
 // The console's events (Ctrl+C, Ctrl+Break, the window closing, logging
 // off) come on a thread of their own. A print under way is left to end
 // the program once it is done; otherwise what is held goes out, the
@@ -24,14 +22,12 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
     holdBack(sig);
     for (;;) Sleep(INFINITE);  // the print's end ends the program
   }
-  if (void (*writeOut)() = writeOutFirst) writeOut();
+  writeOutHeld();
   terminal().restore();
   return FALSE;
 }
 
 }  // namespace
-
-void writeOutBeforeEnding(void (*writeOut)()) { writeOutFirst = writeOut; }
 
 void ignoreBrokenPipes() {}  // a write to a reader that has gone fails of itself
 

@@ -1,7 +1,6 @@
 #include "console/terminal/terminal.h"
 
 #include <fcntl.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +9,8 @@
 #include <string_view>
 
 #include "console/terminal/locale.h"
-#include "write_all.h"
+#include "linux_device.h"
+#include "console/terminal/posix/write_all.h"
 
 namespace console {
 namespace {
@@ -38,44 +38,6 @@ int openForWriting(const char* path) {
 bool sameDevice(int a, int b) {
   struct stat first {}, second {};
   return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_rdev == second.st_rdev;
-}
-
-// `prefix` and `number` in decimal, into `name`.
-void numbered(char* name, const char* prefix, unsigned number) {
-  std::size_t at = std::strlen(prefix);
-  std::memcpy(name, prefix, at);
-  char digits[12];
-  std::size_t n = 0;
-  do digits[n++] = static_cast<char>('0' + number % 10);
-  while ((number /= 10) != 0);
-  while (n > 0) name[at++] = digits[--n];
-  name[at] = '\0';
-}
-
-// The device's own name of the terminal on `fd`, when `fd` was opened as
-// /dev/tty, the name of whatever terminal is the controlling one: a
-// program in a session of its own has none, and that name then opens
-// nothing. The kernel still tells which terminal it is.
-bool deviceName(int fd, char* name) {
-#ifdef TIOCGDEV
-  unsigned device = 0;
-  if (::ioctl(fd, TIOCGDEV, &device) != 0) return false;
-  unsigned major = device >> 8 & 0xfff, minor = (device & 0xff) | (device >> 12 & 0xfff00);
-  if (major >= 136 && major < 144) {
-    numbered(name, "/dev/pts/", (major - 136) * 256 + minor);  // a pseudo-terminal
-  } else if (major == 4 && minor > 0 && minor < 64) {
-    numbered(name, "/dev/tty", minor);  // a virtual console
-  } else if (major == 4 && minor >= 64) {
-    numbered(name, "/dev/ttyS", minor - 64);  // a serial line
-  } else {
-    return false;
-  }
-  return true;
-#else
-  (void)fd;
-  (void)name;
-  return false;
-#endif
 }
 
 // The terminal on `fd`, for writing, even when `fd` was opened only to

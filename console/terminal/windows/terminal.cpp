@@ -24,17 +24,20 @@ bool isConsole(int fd) {
 
 Terminal& terminal() { return programTerminal; }
 
+int8_t Terminal::decided(int8_t& decision, bool (*decide)(Terminal&)) {
+  if (decision < 0) decision = decide(*this) ? 1 : 0;
+  return decision;
+}
+
 bool Terminal::inputIsTerminal() {
-  if (inputIsTerminal_ < 0) inputIsTerminal_ = isConsole(input_) ? 1 : 0;
-  return inputIsTerminal_ == 1;
+  return decided(inputIsTerminal_, [](Terminal& t) { return isConsole(t.input_); });
 }
 
 bool Terminal::outputIsTerminal() {
-  if (outputIsTerminal_ < 0) outputIsTerminal_ = isConsole(output_) ? 1 : 0;
-  return outputIsTerminal_ == 1;
+  return decided(outputIsTerminal_, [](Terminal& t) { return isConsole(t.output_); });
 }
 
-void* Terminal::consoleOutput() {
+void* Terminal::screen() {
   if (!screenOpened_) {
     screenOpened_ = true;
     // A program with neither end on the console is being scripted: the
@@ -49,13 +52,11 @@ void* Terminal::consoleOutput() {
   return screen_;
 }
 
-int Terminal::screen() { return consoleOutput() ? 0 : -1; }
-
 bool Terminal::snapshot() {
   DWORD mode = 0;
   if (!GetConsoleMode(handleOf(input_), &mode)) return false;
   inputMode_ = mode;
-  if (HANDLE out = static_cast<HANDLE>(consoleOutput()); out && GetConsoleMode(out, &mode))
+  if (HANDLE out = static_cast<HANDLE>(screen()); out && GetConsoleMode(out, &mode))
     outputMode_ = mode;
   inputCodePage_ = GetConsoleCP();
   outputCodePage_ = GetConsoleOutputCP();
@@ -65,8 +66,8 @@ bool Terminal::snapshot() {
 }
 
 void Terminal::use(InputMode mode) {
-  const sig_atomic_t keys = mode == InputMode::Keys ? 1 : 0;
-  if (keys_ == keys && changed_) return;
+  const sig_atomic_t wanted = mode == InputMode::Keys ? kKeys : kLines;
+  if (wanted_ == wanted && changed_) return;
   if (!inputIsTerminal()) return;
   if (void (*prepare)() = beforeFirstTake_) {
     beforeFirstTake_ = nullptr;
@@ -74,9 +75,9 @@ void Terminal::use(InputMode mode) {
   }
   if (!saved_ && !snapshot()) return;
   changed_ = 1;
-  keys_ = keys;
+  wanted_ = wanted;
   const DWORD editing = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT;
-  SetConsoleMode(handleOf(input_), keys ? inputMode_ & ~editing : inputMode_ | editing);
+  SetConsoleMode(handleOf(input_), wanted == kKeys ? inputMode_ & ~editing : inputMode_ | editing);
   SetConsoleCP(kLatin1);
   SetConsoleOutputCP(kLatin1);
 }
@@ -88,7 +89,7 @@ void Terminal::restore() {
   SetConsoleCP(inputCodePage_);
   SetConsoleOutputCP(outputCodePage_);
   changed_ = 0;
-  keys_ = -1;
+  wanted_ = kNone;
 }
 
 }  // namespace console

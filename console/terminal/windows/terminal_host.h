@@ -26,9 +26,10 @@ class Terminal {
   bool outputIsTerminal();
   bool utf8() { return false; }
   TerminalFamily family() { return TerminalFamily::Other; }
-  int screen();
-  // The console's screen buffer, for the screen to draw on; null for none.
-  void* consoleOutput();
+  // Where clears and echoes go: the console's screen buffer; null when
+  // neither the input nor the output is the console (a scripted run
+  // leaves the console alone).
+  void* screen();
 
   void use(InputMode mode);
   void restore();
@@ -40,6 +41,8 @@ class Terminal {
   void closeScreen() {}
 
  private:
+  enum Wanted : sig_atomic_t { kNone, kKeys, kLines };
+  int8_t decided(int8_t& decision, bool (*decide)(Terminal&));
   bool snapshot();
 
   int input_, output_;
@@ -53,7 +56,7 @@ class Terminal {
   unsigned inputCodePage_ = 0, outputCodePage_ = 0;
   volatile sig_atomic_t saved_ = 0;
   volatile sig_atomic_t changed_ = 0;
-  volatile sig_atomic_t keys_ = -1;  // the mode set: 1 keys, 0 lines, -1 none
+  volatile sig_atomic_t wanted_ = kNone;
 };
 
 }  // namespace console

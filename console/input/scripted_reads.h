@@ -30,7 +30,7 @@ class Reads : public console::ByteSource {
   explicit Reads(std::vector<Read> reads) : reads_(std::move(reads)) {}
   explicit Reads(const std::vector<std::string>& reads) : reads_(reads.begin(), reads.end()) {}
 
-  ssize_t read(uint8_t* into, std::size_t size, console::InputMode mode) override {
+  std::ptrdiff_t read(uint8_t* into, std::size_t size, console::InputMode mode) override {
     modes.push_back(mode);
     while (next_ < reads_.size() && reads_[next_].kind == Read::Kind::Quiet) ++next_;  // waited out
     if (next_ == reads_.size()) return 0;
@@ -40,7 +40,7 @@ class Reads : public console::ByteSource {
     std::memcpy(into, r.bytes.data(), n);
     r.bytes.erase(0, n);
     if (r.bytes.empty()) ++next_;
-    return static_cast<ssize_t>(n);
+    return static_cast<std::ptrdiff_t>(n);
   }
 
   bool byteWithin(int, console::InputMode mode) override {
