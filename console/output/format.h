@@ -94,17 +94,14 @@ void formatConversionDoesNotMatchArgument();
 void formatHasTooFewArguments();
 void formatHasTooManyArguments();
 
-// One piece of a format text, cut while compiling so that printing never
-// scans the text: a literal's bytes and the line feeds that follow them, or
-// one conversion with its field width.
+// One piece of a format text, cut while compiling: a literal's bytes up
+// to the next conversion, or one conversion with its field width.
 struct Piece {
   static constexpr unsigned kMaxWidth = 255, kMaxConversionLength = 31;
 
   PieceKind kind = PieceKind::Literal;
-  uint8_t width = 0;       // of "%-Ns", left-aligned
-  uint16_t bytes = 0;      // a literal's bytes before its line feeds
-  uint16_t lineFeeds = 0;  // after a literal's bytes
-  uint16_t span = 0;       // the characters of the format text it stands for
+  uint8_t width = 0;  // of "%-Ns", left-aligned
+  uint16_t span = 0;  // the characters of the format text it stands for
 };
 
 // The cap keeps a format's pieces small enough to copy for each call.
@@ -137,13 +134,7 @@ consteval Pieces cutFormat(const char* text) {
       piece.width = static_cast<uint8_t>(c.width);
       piece.span = static_cast<uint16_t>(c.length);
     } else {
-      constexpr unsigned kMost = UINT16_MAX / 2;
-      while (p[piece.bytes] && p[piece.bytes] != '%' && p[piece.bytes] != '\n' &&
-             piece.bytes < kMost)
-        ++piece.bytes;
-      while (p[piece.bytes + piece.lineFeeds] == '\n' && piece.lineFeeds < kMost)
-        ++piece.lineFeeds;
-      piece.span = static_cast<uint16_t>(piece.bytes + piece.lineFeeds);
+      while (p[piece.span] && p[piece.span] != '%' && piece.span < UINT16_MAX) ++piece.span;
     }
     out.add(piece);
     p += piece.span;

@@ -2,14 +2,15 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
-#include "console/output/descriptor.h"
 #include "console/screen/cell.h"
 #include "console/screen/screen.h"
 #include "console/signals/ending_signals.h"
 #include "console/signals/print_guard.h"
 #include "console/terminal/terminal.h"
+#include "console/terminal/write_all.h"
 
 namespace console {
 namespace {
@@ -18,10 +19,6 @@ namespace {
 // through runProgram registers nothing to run at exit.
 alignas(Output) unsigned char standardStorage[sizeof(Output)];
 bool programWritesItOut = false;
-
-// How long the last writes before an end by a signal wait for a reader
-// that has stopped reading.
-constexpr int kEndingPatienceMs = 1000;
 
 }  // namespace
 
@@ -39,8 +36,8 @@ void Output::askTerminal() {
   Terminal& t = terminal();
   buffering_ = t.outputIsTerminal() ? Buffering::Unbuffered : Buffering::Buffered;
   if (buffering_ == Buffering::Unbuffered) {
-    values_ = t.utf8() ? Values::DrawnUtf8 : Values::DrawnPlain;
     screen_ = &controllingScreen();
+    utf8_ = t.utf8();
   }
 }
 
@@ -49,29 +46,36 @@ void Output::endHeldBack(int sig) {
   endBySignal(sig);
 }
 
-std::size_t Output::putDrawnText(const char* text) {
-  const char* const start = text;
-  for (; *text; ++text) putDrawn(static_cast<uint8_t>(*text));
-  return static_cast<std::size_t>(text - start);
-}
-
-void Output::putCharacter(uint8_t byte) {
-  if (values_ != Values::AsTheyAre) return putDrawn(byte);
-  if (byte == '\n') return put("\r\n", 2);
-  const char c = static_cast<char>(byte);
-  put(&c, 1);
-}
-
-void Output::putDrawn(uint8_t byte) {
-  if (byte == '\n') return put("\r\n", 2);
-  // Control codes are handed on as they are, but those that would drive
-  // the terminal; bytes from 128 on are drawn as the Latin-1 they stand for.
-  if (byte < 128 && !drivesTheTerminal(byte)) {
-    char c = static_cast<char>(byte);
-    return put(&c, 1);
+void Output::out(const char* bytes, std::size_t n) {
+  while (const void* found = std::memchr(bytes, '\n', n)) {
+    const auto run = static_cast<std::size_t>(static_cast<const char*>(found) - bytes);
+    put(bytes, run);
+    put("\r\n", 2);
+    bytes += run + 1;
+    n -= run + 1;
   }
-  const CellBytes cell = cellFor(byte, values_ == Values::DrawnUtf8);
-  for (char c : cell.view()) put(&c, 1);
+  put(bytes, n);
+}
+
+void Output::value(const char* bytes, std::size_t n) {
+  if (!screen_) return out(bytes, n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto byte = static_cast<uint8_t>(bytes[i]);
+    if (byte == '\n') {
+      put("\r\n", 2);
+      continue;
+    }
+    const CellBytes shown = printedValue(byte, utf8_);
+    put(shown.bytes, shown.length);
+  }
+}
+
+void Output::pad(std::size_t n) {
+  static constexpr char kBlanks[] = "                                ";
+  for (std::size_t run; n > 0; n -= run) {
+    run = n < sizeof kBlanks - 1 ? n : sizeof kBlanks - 1;
+    put(kBlanks, run);
+  }
 }
 
 void Output::flush() {
@@ -82,9 +86,9 @@ void Output::flush() {
 
 void Output::flushFromSignal() { writeOut(kEndingPatienceMs); }
 
-void Output::putAcross(const char* bytes, std::size_t n) {
+void Output::put(const char* bytes, std::size_t n) {
   while (n > kBufferSize - length_) {
-    std::size_t room = kBufferSize - length_;
+    const std::size_t room = kBufferSize - length_;
     std::memcpy(buffer_ + length_, bytes, room);
     length_ = kBufferSize;
     bytes += room;
@@ -97,29 +101,17 @@ void Output::putAcross(const char* bytes, std::size_t n) {
 
 void Output::writeOut(int patienceMs) {
   if (screen_ && patienceMs < 0) screen_->printed({buffer_, length_});
-  std::size_t done = 0;
-  while (done < length_ && !abandoned_) {
-    // Once the program is ending by a signal nothing waits for long, and
-    // what a reader will not take is dropped with all that would follow
-    // it, so the output never has a gap.
-    if (heldBackSignal()) patienceMs = kEndingPatienceMs;
-    if (patienceMs >= 0 && !writableWithin(fd_, patienceMs)) {
-      abandoned_ = true;
-      break;
-    }
-    ssize_t n = writeSome(fd_, buffer_ + done, length_ - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (patienceMs < 0) writableWithin(fd_, -1);
-    } else {
-      // What cannot be written is dropped; print reports it and goes on.
-      if (!everFailed_) error_ = n < 0 ? errno : EIO;
-      printFailed_ = everFailed_ = true;
-      break;
-    }
+  // Once the program is ending by a signal nothing waits for long, and
+  // what a reader will not take is dropped with all that would follow it,
+  // so the output never has a gap.
+  const WriteAll how{.patienceMs = patienceMs, .hurry = [] { return heldBackSignal() != 0; }};
+  int error = 0;
+  const Written written = abandoned_ ? Written::All : writeAll(fd_, {buffer_, length_}, how, &error);
+  if (written == Written::TimedOut) abandoned_ = true;
+  if (written == Written::Failed) {
+    // What cannot be written is dropped; print reports it and goes on.
+    if (!everFailed_) error_ = error;
+    printFailed_ = everFailed_ = true;
   }
   length_ = 0;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "console/signals/print_guard.h"
 
@@ -9,8 +8,8 @@ namespace console {
 
 class Screen;
 
-// The one place where printed text leaves the program. Every line feed goes
-// out as carriage return and line feed. On a terminal each print is written
+// The one place where printed text leaves the program, by out(), value()
+// and pad(). Every line feed goes out as carriage return and line feed. On a terminal each print is written
 // out before it returns; elsewhere text is held in a 512-byte buffer that is
 // written out when full and when the program ends.
 //
@@ -36,31 +35,14 @@ class Output {
     if (buffering_ == Buffering::NotYetAsked) askTerminal();
     beginGuardedPrint();
   }
-  // The one way bytes go into the buffer: what fits goes in, and a full
-  // buffer goes out only when more must follow it, so the last write of a
-  // run holds the rest.
-  void put(const char* bytes, std::size_t n) {
-    if (n > kBufferSize - length_) return putAcross(bytes, n);
-    std::memcpy(buffer_ + length_, bytes, n);
-    length_ += n;
-  }
-  // Values (the text of a %s, the byte of a %c), each byte a character: a
-  // line feed goes out as CR LF. On a terminal a byte that would drive the
-  // terminal is drawn in one cell instead, and 128..255 as Latin-1.
-  // putText gives the length of its NUL-terminated text.
-  std::size_t putText(const char* text) {
-    if (values_ != Values::AsTheyAre) return putDrawnText(text);
-    const char* const start = text;
-    while (const char* lineFeed = std::strchr(text, '\n')) {
-      put(text, static_cast<std::size_t>(lineFeed - text));
-      put("\r\n", 2);
-      text = lineFeed + 1;
-    }
-    const std::size_t rest = std::strlen(text);
-    put(text, rest);
-    return static_cast<std::size_t>(text + rest - start);
-  }
-  void putCharacter(uint8_t byte);
+  // The program's own text (a format's literals, the digits of a number),
+  // each line feed as CR LF.
+  void out(const char* bytes, std::size_t n);
+  // A value it prints (the text of a %s, the byte of a %c): as out(), and
+  // on a terminal drawn as the screen draws printed values.
+  void value(const char* bytes, std::size_t n);
+  // `n` blanks.
+  void pad(std::size_t n);
   // Ends one print: on a terminal its text goes out now. False when a
   // write failed since the print began.
   bool endPrint() {
@@ -81,11 +63,11 @@ class Output {
 
  private:
   enum class Buffering : uint8_t { NotYetAsked, Unbuffered, Buffered };
-  enum class Values : uint8_t { AsTheyAre, DrawnPlain, DrawnUtf8 };
   void askTerminal();
-  void putAcross(const char* bytes, std::size_t n);
-  std::size_t putDrawnText(const char* text);
-  void putDrawn(uint8_t byte);
+  // The one way bytes go into the buffer: what fits goes in, and a full
+  // buffer goes out only when more must follow it, so the last write of a
+  // run holds the rest.
+  void put(const char* bytes, std::size_t n);
   // Writes out what is held. With `patienceMs`, as before an end by a
   // signal, each write waits at most that long for room, then the rest
   // is dropped.
@@ -95,8 +77,8 @@ class Output {
 
   int fd_;
   Buffering buffering_ = Buffering::NotYetAsked;
-  Values values_ = Values::AsTheyAre;
-  Screen* screen_ = nullptr;  // the terminal's screen, which follows what is written
+  Screen* screen_ = nullptr;  // on a terminal: its screen, which follows what is written
+  bool utf8_ = false;         // the terminal's
   bool printFailed_ = false;
   bool everFailed_ = false;
   bool abandoned_ = false;  // ending, with a reader that took no more

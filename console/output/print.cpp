@@ -1,14 +1,10 @@
 #include "console/output/print.h"
 
+#include <cstring>
 #include <limits>
 
 namespace console {
 namespace {
-
-constexpr char kBlanks[] = "                                ";
-constexpr std::size_t kBlankRun = sizeof kBlanks - 1;
-constexpr char kLineFeeds[] = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
-constexpr std::size_t kLineFeedRun = (sizeof kLineFeeds - 1) / 2;
 
 // The characters one print produces, counted as they go into the output:
 // a line feed once, though it leaves as CR LF.
@@ -17,23 +13,20 @@ class Printed {
   explicit Printed(Output& out) : out_(out) {}
 
   void literal(const char* text, const Piece& piece) {
-    out_.put(text, piece.bytes);
-    if (piece.lineFeeds > 0) lineFeeds(piece.lineFeeds);
+    out_.out(text, piece.span);
     count_ += piece.span;
   }
   // A text left-aligned in a field `width` wide; a longer one whole.
   void text(const char* value, std::size_t width) {
-    std::size_t length = out_.putText(value);
-    count_ += length;
-    for (std::size_t blanks = length < width ? width - length : 0; blanks > 0;) {
-      std::size_t run = blanks < kBlankRun ? blanks : kBlankRun;
-      out_.put(kBlanks, run);
-      blanks -= run;
-      count_ += run;
-    }
+    const std::size_t length = std::strlen(value);
+    out_.value(value, length);
+    const std::size_t blanks = length < width ? width - length : 0;
+    out_.pad(blanks);
+    count_ += static_cast<long>(length + blanks);
   }
   void character(uint8_t code) {
-    out_.putCharacter(code);
+    const char c = static_cast<char>(code);
+    out_.value(&c, 1);
     ++count_;
   }
   void decimal(uint32_t magnitude, bool negative) {
@@ -42,18 +35,13 @@ class Printed {
     do *--start = static_cast<char>('0' + magnitude % 10);
     while ((magnitude /= 10) != 0);
     if (negative) *--start = '-';
-    auto n = static_cast<std::size_t>(digits + sizeof digits - start);
-    out_.put(start, n);
-    count_ += n;
+    const auto n = static_cast<std::size_t>(digits + sizeof digits - start);
+    out_.out(start, n);
+    count_ += static_cast<long>(n);
   }
   long count() const { return count_; }
 
  private:
-  void lineFeeds(std::size_t n) {
-    for (; n > kLineFeedRun; n -= kLineFeedRun) out_.put(kLineFeeds, 2 * kLineFeedRun);
-    out_.put(kLineFeeds, 2 * n);
-  }
-
   Output& out_;
   long count_ = 0;
 };

@@ -4,27 +4,16 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "console/output/descriptor.h"
+#include "console/terminal/write_all.h"
 
 namespace console {
 namespace {
 
-// Whole, or false with errno set.
-bool writeAll(const char* text) {
-  for (std::size_t left = std::strlen(text); left > 0;) {
-    std::ptrdiff_t n = writeSome(kStandardOutput, text, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 int writeOrReport(const char* name, std::initializer_list<const char*> parts) {
   for (const char* part : parts) {
-    if (writeAll(part)) continue;
-    reportWriteError(name, errno);
+    int error = 0;
+    if (writeAll(kStandardOutput, part, {}, &error) == Written::All) continue;
+    reportWriteError(name, error);
     return 1;
   }
   return 0;
@@ -38,8 +27,7 @@ void reportWriteError(const char* name, int error) {
   for (const char* part : {name, ": write error: ", static_cast<const char*>(std::strerror(error))})
     for (; *part && length < sizeof line - 1; ++part) line[length++] = *part;
   line[length++] = '\n';
-  std::ptrdiff_t ignored = writeSome(kStandardError, line, length);
-  (void)ignored;
+  writeAll(kStandardError, {line, length});
 }
 
 int answerAbout(const char* name, const char* usage, int argc, char** argv) {

@@ -19,6 +19,13 @@ void appendUtf8(CellBytes& out, uint32_t cp) {
 
 }  // namespace
 
+CellBytes printedValue(uint8_t code, bool utf8) {
+  if (code >= 128 || drivesTheTerminal(code)) return cellFor(code, utf8);
+  CellBytes out;
+  out.bytes[out.length++] = static_cast<char>(code);
+  return out;
+}
+
 CellBytes cellFor(uint8_t code, bool utf8) {
   CellBytes out;
   if (showsAsItIs(code)) {

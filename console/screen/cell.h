@@ -17,6 +17,11 @@ struct CellBytes {
 };
 CellBytes cellFor(uint8_t code, bool utf8);
 
+// The bytes a value a program prints (a character, a text it was given)
+// goes to a terminal as: as it stands, but a byte that would drive the
+// terminal, and 128..255, drawn as its cell.
+CellBytes printedValue(uint8_t code, bool utf8);
+
 // Whether `code` goes to a terminal as it stands.
 inline bool showsAsItIs(uint8_t code) { return code >= 32 && code < 127; }
 

@@ -4,7 +4,7 @@
 #include <sys/ioctl.h>
 
 #include "console/terminal/terminal.h"
-#include "console/terminal/posix/write_all.h"
+#include "console/terminal/write_all.h"
 
 namespace console {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "console/terminal/locale.h"
 #include "linux_device.h"
-#include "console/terminal/posix/write_all.h"
+#include "console/terminal/write_all.h"
 
 namespace console {
 namespace {
@@ -189,7 +189,7 @@ void Terminal::setKeypad(bool on, int patienceMs) {
   if (keypadOn_ == (on ? 1 : 0)) return;
   if (on && (screen_ < 0 || family() == TerminalFamily::Dumb)) return;
   keypadOn_ = on ? 1 : 0;
-  writeAll(screen_, on ? kKeypadOn : kKeypadOff, patienceMs);
+  writeAll(screen_, on ? kKeypadOn : kKeypadOff, {.patienceMs = patienceMs});
 }
 
 void Terminal::restore() {

@@ -1,0 +1,48 @@
+#include "console/terminal/write_all.h"
+
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace console {
+namespace {
+
+long long nowMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+}
+
+}  // namespace
+
+Written writeAll(int fd, std::string_view bytes, WriteAll how, int* error) {
+  long long deadline = how.patienceMs >= 0 ? nowMs() + how.patienceMs : -1;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    if (deadline < 0 && how.hurry && how.hurry()) deadline = nowMs() + kEndingPatienceMs;
+    if (deadline >= 0) {
+      const long long left = deadline - nowMs();
+      pollfd writable{fd, POLLOUT, 0};
+      const int ready = left > 0 ? ::poll(&writable, 1, static_cast<int>(left)) : 0;
+      if (ready == 0) return Written::TimedOut;
+      if (ready < 0 && errno == EINTR) continue;
+    }
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd writable{fd, POLLOUT, 0};
+      if (deadline < 0) ::poll(&writable, 1, -1);
+    } else {
+      if (error) *error = n < 0 ? errno : EIO;
+      return Written::Failed;
+    }
+  }
+  return Written::All;
+}
+
+}  // namespace console
