@@ -1,5 +1,9 @@
 #pragma once
-// The console layer the programs talk through.
+// The console layer the programs talk through. Its calls are global, by
+// the names the programs call them (clrscr, getch, getche, print,
+// clockSeconds, seedRandom, drawRandom), but where the C library has the
+// name already: the formatted read is console::scanf. The rest of the
+// layer is in namespace console.
 #include <cstdint>
 
 #include "console/clock/clock.h"
