@@ -181,8 +181,10 @@ void Terminal::use(InputMode mode) {
   // puts the settings back. TCSANOW, not TCSAFLUSH: what was typed ahead
   // is kept and read in order.
   changed_ = 1;
-  setKeypad(wanted == kKeys);
   ::tcsetattr(input_, TCSANOW, &settingsFor(wanted));
+  // After the settings: what reaches the terminal first finds the mode of
+  // the read in force.
+  setKeypad(wanted == kKeys);
 }
 
 void Terminal::setKeypad(bool on, int patienceMs) {
