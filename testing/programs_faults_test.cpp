@@ -223,4 +223,33 @@ TEST(StalledTerminal, AnEndingSignalEndsTheProgramAllTheSame) {
   }
 }
 
+// The same for a stop: stopped from outside while the terminal takes
+// nothing, a program puts the settings back and stops within that second.
+// Run in a process group of its own in the test's session, so that the
+// stop is not discarded as it would be for an orphaned group.
+TEST(StalledTerminal, AStopStopsTheProgramAllTheSame) {
+  suite::Pty pty;
+  const std::string before = pty.settings();
+  const int slave = pty.slave();
+  pid_t pid = pty.runInChild([slave] {
+    dup2(slave, STDOUT_FILENO);
+    char* const argv[] = {const_cast<char*>(DEALHAND_PATH), nullptr};
+    char* const envp[] = {const_cast<char*>("LC_ALL=C.UTF-8"), const_cast<char*>("TERM=xterm"),
+                          nullptr};
+    execve(DEALHAND_PATH, argv, envp);
+    return 127;
+  });
+  ASSERT_TRUE(pty.waitForKeyMode());
+  pty.type(std::string(2000, ' '));
+  ASSERT_TRUE(suite::waitUntil([&] { return waitingToWrite(pid); }));
+  kill(pid, SIGTSTP);
+  int status = 0;
+  const bool stopped =
+      suite::waitUntil([&] { return waitpid(pid, &status, WNOHANG | WUNTRACED) == pid; });
+  EXPECT_TRUE(stopped && WIFSTOPPED(status)) << "still waiting for the terminal 10 s after SIGTSTP";
+  EXPECT_EQ(pty.settings(), before);
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+}
+
 }  // namespace
