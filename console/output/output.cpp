@@ -59,15 +59,17 @@ void Output::out(const char* bytes, std::size_t n) {
 
 void Output::value(const char* bytes, std::size_t n) {
   if (!screen_) return out(bytes, n);
+  // Runs of bytes that go as they are leave through out(); a byte that
+  // would drive the terminal goes as its cell.
+  std::size_t run = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const auto byte = static_cast<uint8_t>(bytes[i]);
-    if (byte == '\n') {
-      put("\r\n", 2);
-      continue;
-    }
-    const CellBytes shown = printedValue(byte, utf8_);
+    const CellBytes shown = printedValue(static_cast<uint8_t>(bytes[i]), utf8_);
+    if (shown.length == 1 && shown.bytes[0] == bytes[i]) continue;
+    out(bytes + run, i - run);
     put(shown.bytes, shown.length);
+    run = i + 1;
   }
+  out(bytes + run, n - run);
 }
 
 void Output::pad(std::size_t n) {
