@@ -1,7 +1,8 @@
 # An uninstall that takes back what `cmake --install` put in place: every
 # file it listed in install_manifest.txt, and every folder it made, which
-# it notes as it begins (in install_folders.txt, kept across installs). A
-# folder that was there before, or that holds anything else, stays.
+# it notes as it begins (in install_folders.txt, kept across installs to
+# the same place). A folder that was there before, or that holds anything
+# else, stays.
 #   cmake --build BUILD --target uninstall
 
 # suite_install_folder(FOLDER...): folders, relative to the prefix, that

@@ -1,6 +1,5 @@
 #include "console/output/output.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <new>

@@ -9,9 +9,10 @@ namespace console {
 class Screen;
 
 // The one place where printed text leaves the program, by out(), value()
-// and pad(). Every line feed goes out as carriage return and line feed. On a terminal each print is written
-// out before it returns; elsewhere text is held in a 512-byte buffer that is
-// written out when full and when the program ends.
+// and pad(). Every line feed goes out as carriage return and line feed.
+// On a terminal each print is written out before it returns; elsewhere
+// text is held in a 512-byte buffer that is written out when full and
+// when the program ends.
 //
 // A signal that ends the program must not lose what is held, nor write a
 // buffer that a print is changing: each print is guarded (print_guard.h),
@@ -69,8 +70,8 @@ class Output {
   // run holds the rest.
   void put(const char* bytes, std::size_t n);
   // Writes out what is held. With `patienceMs`, as before an end by a
-  // signal, each write waits at most that long for room, then the rest
-  // is dropped.
+  // signal, a reader that has not taken it all by then gets the rest,
+  // and all that would follow, dropped.
   void writeOut(int patienceMs = -1);
   // What the print left held goes out, then the program ends by `sig`.
   void endHeldBack(int sig);

@@ -104,7 +104,6 @@ void withSignalsBlocked(void (*install)()) {
 
 }  // namespace
 
-
 void ignoreBrokenPipes() {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
