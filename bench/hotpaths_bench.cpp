@@ -60,7 +60,7 @@ BENCHMARK(Evaluate);
 void PrintListingLine(benchmark::State& state) {
   int sink = open("/dev/null", O_WRONLY);
   {
-    console::Output out(sink, false);
+    console::Output out(sink, console::Output::Buffering::Buffered);
     for (auto _ : state)
       console::printTo(out, "%-10s  %-8s          (Card order in deck: %d)\n", suit[1], face[11],
                        int16_t{17});

@@ -1,48 +1,27 @@
 #include "console/output/output.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "console/screen/cell.h"
 #include "console/screen/screen.h"
 #include "console/signals/ending_signals.h"
-#include "console/signals/print_guard.h"
 #include "console/terminal/terminal.h"
 #include "console/terminal/write_all.h"
 
 namespace console {
 namespace {
 
-// In static storage without a destructor, so that a program that ends
-// through runProgram registers nothing to run at exit.
-alignas(Output) unsigned char standardStorage[sizeof(Output)];
-bool programWritesItOut = false;
+// Made before any code runs, so that a print from anywhere finds it.
+constinit Output standard(kStandardOutput, Output::Buffering::AskTheTerminal);
 
 }  // namespace
 
-Output& makeStandardOutput() {
-  Output* out = new (standardStorage) Output(kStandardOutput, Output::AskTerminal{});
-  standardMade = out;
-  writeOutBeforeEnding([] { standardMade->flushFromSignal(); });
-  if (!programWritesItOut) std::atexit([] { standardMade->flush(); });
-  return *out;
-}
-
-void leaveStandardOutputToTheProgram() { programWritesItOut = true; }
+Output& standardOutput() { return standard; }
 
 void Output::askTerminal() {
-  Terminal& t = terminal();
-  buffering_ = t.outputIsTerminal() ? Buffering::Unbuffered : Buffering::Buffered;
-  if (buffering_ == Buffering::Unbuffered) {
-    screen_ = &controllingScreen();
-    utf8_ = t.utf8();
-  }
-}
-
-void Output::endHeldBack(int sig) {
-  writeOut(kEndingPatienceMs);
-  endBySignal(sig);
+  const bool onTerminal = terminal().outputIsTerminal();
+  buffering_ = onTerminal ? Buffering::Unbuffered : Buffering::Buffered;
+  if (onTerminal) screen_ = &controllingScreen();
 }
 
 void Output::out(const char* bytes, std::size_t n) {
@@ -58,34 +37,42 @@ void Output::out(const char* bytes, std::size_t n) {
 
 void Output::value(const char* bytes, std::size_t n) {
   if (!screen_) return out(bytes, n);
-  // Runs of bytes that go as they are leave through out(); a byte that
-  // would drive the terminal goes as its cell.
-  std::size_t run = 0;
+  const bool utf8 = terminal().utf8();
   for (std::size_t i = 0; i < n; ++i) {
-    const CellBytes shown = printedValue(static_cast<uint8_t>(bytes[i]), utf8_);
-    if (shown.length == 1 && shown.bytes[0] == bytes[i]) continue;
-    out(bytes + run, i - run);
-    put(shown.bytes, shown.length);
-    run = i + 1;
+    const CellBytes shown = printedValue(static_cast<uint8_t>(bytes[i]), utf8);
+    out(shown.bytes, shown.length);
   }
-  out(bytes + run, n - run);
 }
 
-void Output::pad(std::size_t n) {
+void Output::pad(std::size_t blanks) {
   static constexpr char kBlanks[] = "                                ";
-  for (std::size_t run; n > 0; n -= run) {
-    run = n < sizeof kBlanks - 1 ? n : sizeof kBlanks - 1;
-    put(kBlanks, run);
-  }
+  constexpr std::size_t kRun = sizeof kBlanks - 1;
+  for (; blanks > kRun; blanks -= kRun) put(kBlanks, kRun);
+  put(kBlanks, blanks);
+}
+
+bool Output::endPrint() {
+  if (buffering_ == Buffering::Unbuffered) writeOut();
+  const bool ok = !printFailed_;
+  printFailed_ = false;
+  endGuarded();
+  return ok;
 }
 
 void Output::flush() {
   beginPrint();
   writeOut();
-  if (int sig = endGuardedPrint()) endHeldBack(sig);
+  endGuarded();
 }
 
 void Output::flushFromSignal() { writeOut(kEndingPatienceMs); }
+
+void Output::endGuarded() {
+  if (int sig = endGuardedPrint()) {
+    writeOut(kEndingPatienceMs);
+    endBySignal(sig);
+  }
+}
 
 void Output::put(const char* bytes, std::size_t n) {
   while (n > kBufferSize - length_) {
@@ -111,8 +98,8 @@ void Output::writeOut(int patienceMs) {
   if (written == Written::TimedOut) abandoned_ = true;
   if (written == Written::Failed) {
     // What cannot be written is dropped; print reports it and goes on.
-    if (!everFailed_) error_ = error;
-    printFailed_ = everFailed_ = true;
+    if (error_ == 0) error_ = error;
+    printFailed_ = true;
   }
   length_ = 0;
 }

@@ -105,7 +105,7 @@ const PrintCase kPrints[] = {
 TEST(Print, ConversionsWriteTheirBytes) {
   for (const PrintCase& c : kPrints) {
     Pipe pipe;
-    Output out(pipe.writeEnd(), true);
+    Output out(pipe.writeEnd(), Output::Buffering::Unbuffered);
     EXPECT_EQ(c.print(out), c.count) << c.name;
     EXPECT_EQ(pipe.arrived(), c.bytes) << c.name;
   }
@@ -119,7 +119,7 @@ TEST(Print, ConversionsWriteTheirBytesAtEveryFillLevel) {
       Pipe pipe;
       const std::string filler(fill, 'f');
       {
-        Output out(pipe.writeEnd(), false);
+        Output out(pipe.writeEnd(), Output::Buffering::Buffered);
         printTo(out, "%s", filler.c_str());
         EXPECT_EQ(c.print(out), c.count) << c.name << " after " << fill;
       }
@@ -131,7 +131,7 @@ TEST(Print, ConversionsWriteTheirBytesAtEveryFillLevel) {
 TEST(Print, RedirectedOutputGoesOutInFullBuffers) {
   Pipe pipe;
   {
-    Output out(pipe.writeEnd(), false);
+    Output out(pipe.writeEnd(), Output::Buffering::Buffered);
     std::string line(98, 'x');  // 100 bytes a line with the CR LF
     for (int i = 0; i < 5; ++i) printTo(out, "%s\n", line.c_str());
     EXPECT_EQ(pipe.arrived(), "") << "500 bytes are held";
@@ -146,11 +146,11 @@ TEST(Print, RedirectedOutputGoesOutInFullBuffers) {
 TEST(Print, FailedWriteGivesMinusOne) {
   int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full, 0);
-  Output terminal(full, true);
+  Output terminal(full, Output::Buffering::Unbuffered);
   EXPECT_EQ(printTo(terminal, "lost\n"), -1);
   EXPECT_TRUE(terminal.everFailed());
 
-  Output redirected(full, false);
+  Output redirected(full, Output::Buffering::Buffered);
   std::string big(600, 'x');
   EXPECT_EQ(printTo(redirected, "%s", big.c_str()), -1) << "the write of the full buffer fails";
   EXPECT_EQ(printTo(redirected, "short"), 5) << "held, not yet written";
@@ -175,7 +175,7 @@ TEST(Print, AFullNonBlockingPipeLosesNothing) {
     }
   });
   {
-    Output out(pipe.writeEnd(), false);
+    Output out(pipe.writeEnd(), Output::Buffering::Buffered);
     std::string line(1022, 'x');
     for (int i = 0; i < 200; ++i) {
       EXPECT_EQ(printTo(out, "%s\n", line.c_str()), 1023);

@@ -28,8 +28,8 @@ int runProgram(const Program& program, int argc, char** argv) {
   int answered = answerAbout(program.name, program.usage, argc, argv);
   if (answered >= 0) return answered;
   programName = program.name;
-  leaveStandardOutputToTheProgram();
   ignoreBrokenPipes();
+  writeOutBeforeEnding([] { standardOutput().flushFromSignal(); });
   catchEndingSignals();
   terminal().beforeFirstTake(catchTerminalSignals);
   terminal().use(program.firstRead);
