@@ -195,6 +195,31 @@ TEST(DealhandAsAJob, StartedInTheBackgroundWaitsForTheForeground) {
   EXPECT_EQ(shell.settings(), before);
 }
 
+// In the background with SIGTTOU ignored, job control cannot stop it
+// before it draws: it draws nothing all the same (no clear, no keypad
+// mode) and changes no setting, and waits stopped at its first read
+// until it is brought to the foreground.
+TEST(DealhandAsAJob, InTheBackgroundWithStopsOnWritesIgnoredDrawsNothing) {
+  JobShell shell(JobShell::Kind::Bash);
+  const std::string before = shell.settings();
+  scribble(shell.tmux(), "\r\nSTALE\r\n");
+  ASSERT_TRUE(shell.tmux().waitForText("STALE"));
+  shell.type(std::string("(trap '' TTOU; exec ") + DEALHAND_PATH + ") &");
+  int job = shell.job();
+  ASSERT_GT(job, 0);
+  ASSERT_TRUE(suite::waitForState(job, 'T')) << shell.tmux().screen();
+  EXPECT_NE(shell.tmux().screen().find("STALE"), std::string::npos)
+      << "the screen was cleared from the background:\n" << shell.tmux().screen();
+  EXPECT_EQ(shell.tmux().tmux({"display-message", "-p", "#{keypad_cursor_flag}#{keypad_flag}"}),
+            "00\n");
+  EXPECT_EQ(shell.settings(), before) << "nothing changed from the background";
+  shell.type("fg");
+  ASSERT_TRUE(shell.tmux().waitForKeyMode());
+  shell.tmux().sendKeys({"Escape"});
+  EXPECT_TRUE(suite::waitUntilGone(job));
+  EXPECT_EQ(shell.settings(), before);
+}
+
 // zsh puts a stopped job's settings back when it continues it: those are
 // the program's own key mode, never the settings to put back at the end.
 TEST(DealhandAsAJob, ContinuedByZshInItsOwnModePutsBackWhatItFoundAtTheStart) {

@@ -109,8 +109,11 @@ int Screen::width() {
   return width_;
 }
 
+// Only while the program holds the terminal's foreground: from the
+// background (where job control could not stop it, as with SIGTTOU
+// ignored) it draws nothing on a terminal that is the shell's.
 void Screen::write(std::string_view bytes) {
-  if (fd_ >= 0) writeAll(fd_, bytes);
+  if (fd_ >= 0 && holdsForeground(fd_)) writeAll(fd_, bytes);
 }
 
 namespace {

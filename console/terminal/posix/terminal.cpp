@@ -104,11 +104,12 @@ void Terminal::closeScreen() {
   screen_ = -1;
 }
 
-// A terminal that is not our controlling one has no foreground to be in.
-bool Terminal::inForeground() const {
-  pid_t foreground = ::tcgetpgrp(input_);
+bool holdsForeground(int fd) {
+  pid_t foreground = ::tcgetpgrp(fd);
   return foreground < 0 || foreground == ::getpgrp();
 }
+
+bool Terminal::inForeground() const { return holdsForeground(input_); }
 
 bool Terminal::waitForForeground() {
   while (!inForeground()) {

@@ -102,4 +102,9 @@ class Terminal {
   sig_atomic_t continuesSeen_ = 0;       // those the last take knew of
 };
 
+// Whether the program's process group holds the foreground of the
+// terminal on `fd`; true for a terminal that is not the controlling one,
+// which has no foreground to hold. Async-signal-safe.
+bool holdsForeground(int fd);
+
 }  // namespace console
