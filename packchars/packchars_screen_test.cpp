@@ -81,7 +81,7 @@ TEST(LastColumn, AnEchoAfterAFullRowActsOnTheNextRow) {
     int secondPromptAt;  // the row of the second prompt
   } cases[] = {
       {"a", 97, 3},     // drawn at the start of row 2
-      {"C-h", 8, 3},    // already in the first column: stays
+      {"BSpace", 8, 3}, // already in the first column: stays
       {"C-m", 13, 3},   // to the first column of row 2, where it is
       {"C-j", 10, 4},   // down from row 2
   };

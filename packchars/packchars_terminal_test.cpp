@@ -90,10 +90,11 @@ TEST(PackcharsInATerminal, EchoDrawsEveryCodeInOneCellOrMovesTheCursor) {
     std::pair<int, int> cursor;  // column, row
   } cases[] = {
       {"NUL and tab as pictures", {"C-Space", "Tab"}, "\xe2\x90\x80\xe2\x90\x89", {2, 0}},
-      {"ESC and DEL as pictures", {"Escape", "BSpace"}, "\xe2\x90\x9b\xe2\x90\xa1", {2, 0}},
+      {"ESC as its picture", {"Escape", "Escape"}, "\xe2\x90\x9b\xe2\x90\x9b", {2, 0}},
+      {"Ctrl+Backspace, DEL, as its picture", {"A", "C-h"}, "A\xe2\x90\xa1", {2, 0}},
       {"200 as its Latin-1 letter", {"\xc3\x88", "A"}, "\xc3\x88" "A", {2, 0}},
-      {"backspace in the first column stays", {"C-h", "Z"}, "Z", {1, 0}},
-      {"backspace moves left without erasing", {"Y", "C-h"}, "Y", {0, 0}},
+      {"Backspace in the first column stays", {"BSpace", "Z"}, "Z", {1, 0}},
+      {"Backspace moves left without erasing", {"Y", "BSpace"}, "Y", {0, 0}},
       {"line feed goes down in the same column", {"A", "C-j"}, "A", {1, 1}},
       {"Enter goes to the first column of the row", {"A", "Enter"}, "A", {0, 0}},
       {"the bell draws nothing", {"A", "C-g"}, "A", {1, 0}},

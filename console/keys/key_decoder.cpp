@@ -36,6 +36,44 @@ bool allDigits(std::string_view s) {
   return true;
 }
 
+// The parameters of a CSI as numbers, at most `max` of them, each of
+// digits alone: how many there are, or -1 for any other form.
+int numbers(std::string_view params, uint32_t* values, int max) {
+  for (int count = 0;;) {
+    const std::size_t end = params.find(';');
+    const std::string_view field = slice(params, 0, end);
+    if (count == max || field.empty() || !allDigits(field)) return -1;
+    uint32_t value = 0;
+    for (char d : field) {
+      if (value > 0x10FFFF) return -1;  // past every code, before it can overflow
+      value = value * 10 + static_cast<uint32_t>(d - '0');
+    }
+    values[count++] = value;
+    if (end == std::string_view::npos) return count;
+    params = slice(params, end + 1);
+  }
+}
+
+// A key reported by its own code (the sequence after its ESC): CSI code
+// u and CSI code ; modifier u, or xterm's CSI 27 ; modifier ; code ~.
+bool reportedForm(std::string_view seq, uint32_t& code, int& modifier) {
+  const char final = seq.back();
+  if (seq[0] != '[' || (final != 'u' && final != '~')) return false;
+  uint32_t field[3];
+  const int count = numbers(slice(seq, 1, seq.size() - 2), field, 3);
+  if (final == 'u' && (count == 1 || count == 2)) {
+    code = field[0];
+    modifier = count == 2 ? static_cast<int>(field[1] > 256 ? 0 : field[1]) : 1;
+    return true;
+  }
+  if (final == '~' && count == 3 && field[0] == 27) {
+    code = field[2];
+    modifier = static_cast<int>(field[1] > 256 ? 0 : field[1]);
+    return true;
+  }
+  return false;
+}
+
 // A modifier parameter, 1..16; 0 when it is none that a key can carry.
 int modifierValue(std::string_view digits) {
   if (!allDigits(digits)) return 0;
@@ -68,7 +106,12 @@ Form normalise(std::string_view seq) {
   const char intro = seq[0];
   const char final = seq.back();
   std::string_view params = slice(seq, 1, seq.size() - 2);
-  if (intro == 'O') return {{"O", {&final, 1}}, params.empty() ? 1 : modifierValue(params)};
+  // SS3, and terminology's CSI O, with a modifier's digits before the final.
+  const std::size_t ss3 = intro == 'O' ? 1 : seq.substr(0, 2) == "[O" ? 2 : 0;
+  if (ss3) {
+    params = slice(seq, ss3, seq.size() - ss3 - 1);
+    return {{slice(seq, 0, ss3), {&final, 1}}, params.empty() ? 1 : modifierValue(params)};
+  }
   if (!params.empty() && allDigits(params))
     if (int modifier = modifierOfFinal(final)) return {{"[", params, "~"}, modifier};
   std::size_t semicolon = params.find(';');
@@ -103,6 +146,7 @@ bool KeyDecoder::takes(uint8_t byte) {
     case State::EscapeEscape: return escapeEscape(byte);
     case State::Csi: return csi(byte);
     case State::LinuxFunction: return finalByte(byte);
+    case State::CsiO: return csiO(byte);
     case State::Ss3: return ss3(byte);
     case State::Mouse: return mouse(byte);
     case State::String: return string(byte);
@@ -115,6 +159,10 @@ bool KeyDecoder::takes(uint8_t byte) {
 bool KeyDecoder::ground(uint8_t byte) {
   if (byte == kEsc) return enter(State::Escape, byte);
   if (byte == kCsi8 && !utf8_) return enter(State::Csi, byte);
+  if ((byte == 8 || byte == 127) && erase_) {
+    emit(byte == erase_ ? 8 : 127);  // Backspace, or Ctrl+Backspace
+    return true;
+  }
   if (!utf8_ || byte < 0x80) {
     emit(byte);
     return true;
@@ -129,7 +177,13 @@ bool KeyDecoder::escape(uint8_t byte) {
   if (byte == '[') return enter(State::Csi, byte);
   if (byte == 'O') return enter(State::Ss3, byte);
   if (opensString(byte) && !alt_) return enter(State::String, byte);
-  if (byte < 0x20 || byte >= 0x7F) return breakOff();
+  if (byte < 0x20 || byte >= 0x7F) {
+    // Alt with Enter, Tab or Backspace; no other control key has a code.
+    if (altScanFor(byte) == 0 || alt_) return breakOff();
+    swallow();
+    emitAltWith(byte);
+    return true;
+  }
   hold(byte);  // ESC and one character: Alt with that key
   return settleSequence();
 }
@@ -152,6 +206,7 @@ bool KeyDecoder::csi(uint8_t byte) {
   const std::string_view params(reinterpret_cast<const char*>(held_ + intro),
                                 static_cast<std::size_t>(heldLength_ - intro));
   if (bare && byte == '[' && intro == 2) return enter(State::LinuxFunction, byte);
+  if (bare && byte == 'O' && intro == 2) return enter(State::CsiO, byte);
   if (bare && byte == 'M') {
     mouseLeft_ = 3;  // X10 mouse report: three coordinates follow
     return enter(State::Mouse, byte);
@@ -169,6 +224,26 @@ bool KeyDecoder::csi(uint8_t byte) {
     return hold(byte);
   }
   return finalByte(byte);
+}
+
+// CSI O is the report of a focus lost, whole, unless a modifier's digit
+// and the final of F1..F4 follow (terminology's Alt+F1 is ESC [ O 3 P).
+bool KeyDecoder::csiO(uint8_t byte) {
+  const bool digitHeld = heldLength_ == 4;
+  if (!digitHeld && isDigit(byte)) return hold(byte);
+  if (digitHeld && byte >= 'P' && byte <= 'S') {
+    hold(byte);
+    return settleSequence();
+  }
+  return focusLost();
+}
+
+// The focus lost is swallowed; a digit after it was typed.
+bool KeyDecoder::focusLost() {
+  const uint8_t digit = heldLength_ == 4 ? held_[3] : 0;
+  swallow();
+  if (digit) emit(digit);
+  return false;
 }
 
 bool KeyDecoder::ss3(uint8_t byte) {
@@ -238,6 +313,7 @@ bool KeyDecoder::utf8(uint8_t byte) {
 void KeyDecoder::quiet() {
   switch (state_) {
     case State::Ground: break;
+    case State::CsiO: focusLost(); break;
     case State::String:
     case State::StringEscape: {
       // Typed, not sent: Alt with the key that opened it, then the rest.
@@ -279,6 +355,13 @@ bool KeyDecoder::settleSequence() {
   std::string_view seq(text, length);
   if (seq.size() == 1) {
     emitAltWith(static_cast<uint8_t>(seq[0]));
+    return true;
+  }
+  uint32_t code = 0;
+  int modifier = 1;
+  if (reportedForm(seq, code, modifier)) {
+    if (alt && modifier) modifier = 1 + ((modifier - 1) | kAltBit);
+    emitKey(reportedKey(code, modifier));
     return true;
   }
   Form form = normalise(seq);
@@ -330,6 +413,15 @@ void KeyDecoder::emitAltWith(uint8_t character) {
   if (uint8_t scan = altScanFor(character)) {
     emit(0);
     emit(scan);
+  }
+}
+
+void KeyDecoder::emitKey(const KeyCode& key) {
+  if (key.code != 0) {
+    emit(key.code);
+  } else if (key.scan != 0) {
+    emit(0);
+    emit(key.scan);
   }
 }
 

@@ -5,6 +5,8 @@
 
 namespace console {
 
+struct KeyCode;
+
 // Turns what a terminal sends for keys into key codes: an ordinary byte is
 // its own code; a cursor or function key, or Alt with a character key,
 // gives 0 and then its PC scan code. On a UTF-8 terminal one character
@@ -17,14 +19,24 @@ namespace console {
 // and SOS strings up to BEL or ST (ESC \); mouse reports. Memory is
 // bounded whatever their length: past a cap the rest is skipped.
 //
+// Keys that a terminal reports by their own codes, as the keyboard
+// protocols have it (CSI code ; modifier u, and xterm's CSI 27 ; modifier
+// ; code ~), give the codes of the same keys on a PC keyboard: ESC so
+// reported is read at once, with no wait for what may follow.
+//
+// The terminal's erase character, DEL or Ctrl+H as its settings name it,
+// is what its Backspace key sends: it reads as Backspace, 8, and the other
+// of the two as Ctrl+Backspace, 127. With no erase given each is itself.
+//
 // It does no I/O and keeps no clock: the reader feeds it bytes and tells it
 // when no byte has come for a while, which is how a lone ESC is told from
 // the start of a sequence; a sequence cut short that way is read as the
 // keys it was typed with.
 class KeyDecoder {
  public:
-  explicit KeyDecoder(bool utf8 = false, TerminalFamily family = TerminalFamily::Other)
-      : utf8_(utf8), family_(family) {}
+  explicit KeyDecoder(bool utf8 = false, TerminalFamily family = TerminalFamily::Other,
+                      uint8_t erase = 0)
+      : utf8_(utf8), family_(family), erase_(erase == 8 || erase == 127 ? erase : 0) {}
 
   void feed(uint8_t byte);
   // No byte has come for as long as a sequence's bytes may be apart: what
@@ -47,6 +59,7 @@ class KeyDecoder {
     EscapeEscape,  // ESC ESC: the ESC key, or Alt with a sequence
     Csi,           // ESC [ and its parameter and intermediate bytes
     LinuxFunction, // ESC [ [: the Linux console's F1..F5
+    CsiO,          // ESC [ O: a focus lost, or terminology's modified F1..F4
     Ss3,           // ESC O and a modifier's digits
     Mouse,         // ESC [ M and its three coordinates
     String,        // OSC, DCS, APC, PM or SOS, to BEL or ST
@@ -63,6 +76,8 @@ class KeyDecoder {
   bool escape(uint8_t byte);
   bool escapeEscape(uint8_t byte);
   bool csi(uint8_t byte);
+  bool csiO(uint8_t byte);
+  bool focusLost();
   bool ss3(uint8_t byte);
   bool finalByte(uint8_t byte);
   bool mouse(uint8_t byte);
@@ -82,9 +97,11 @@ class KeyDecoder {
   bool releaseHeld(int count);
   void emit(int16_t code);
   void emitAltWith(uint8_t character);
+  void emitKey(const KeyCode& key);
 
   bool utf8_;
   TerminalFamily family_;
+  uint8_t erase_;  // 8 or 127; 0 for none
   State state_ = State::Ground;
   bool alt_ = false;          // an ESC before the held sequence: Alt with that key
   bool intermediates_ = false;  // a CSI past its parameters

@@ -61,6 +61,11 @@ const Named kKeys[] = {
     {"\x1b[15;2~", {0, 88}}, {"\x1b[[A", {0, 59}},       {"\x1b[2$", {0, 82}},
     {"\x1bx", {0, 45}},      {"\x1b[Z", {0, 15}},        {"\x1b\x1b[A", {0, 152}},
     {"\x1bOp", {'0'}},       {"\x1b[25~", {}},           {"\x1b[200~", {}},
+    {"\x1b;", {0, 39}},      {"\x1b\r", {0, 28}},         {"\x1b\x7f", {0, 14}},
+    {"\x1b[O3P", {0, 104}},  {"\x1b[27u", {27}},          {"\x1b[27;3u", {0, 1}},
+    {"\x1b[9;5u", {0, 148}}, {"\x1b[99;5u", {3}},         {"\x1b[57414;3u", {0, 166}},
+    {"\x1b[57404;5u", {0, 143}}, {"\x1b[27;5;13~", {10}}, {"\x1b[127;5u", {127}},
+    {"\x1b[97;5;1;2u", {}},  {"\x1b[1114112;5u", {}},     {"\x1b[97;5:1u", {}},
 };
 
 std::string body(FuzzedDataProvider& fuzz, uint8_t low, uint8_t high, std::size_t most) {
@@ -101,12 +106,15 @@ void wholeStrings(FuzzedDataProvider& fuzz) {
   bool utf8 = fuzz.ConsumeBool();
   console::KeyDecoder decoder(utf8);
   std::vector<int16_t> expected, got;
+  std::string bytes;
   while (fuzz.remaining_bytes() > 0) {
-    std::string bytes;
+    // A focus lost, CSI O, may be the start of terminology's ESC [ O 3 P:
+    // the decoder holds it until a byte tells, and no digit follows it here.
+    const bool focusLost = bytes == "\x1b[O";
     switch (fuzz.ConsumeIntegralInRange(0, 2)) {
       case 0: {  // an ordinary key: any ASCII byte but ESC
         uint8_t key = fuzz.ConsumeIntegralInRange<uint8_t>(0, 0x7E);
-        if (key == 0x1b) key = 'k';
+        if (key == 0x1b || (focusLost && key >= '0' && key <= '9')) key = 'k';
         bytes = std::string(1, static_cast<char>(key));
         expected.push_back(key);
         break;
@@ -123,6 +131,11 @@ void wholeStrings(FuzzedDataProvider& fuzz) {
       decoder.feed(static_cast<uint8_t>(b));
       for (int16_t code : drain(decoder)) got.push_back(code);
     }
+  }
+  if (bytes == "\x1b[O") {
+    check(decoder.holding());
+    decoder.quiet();
+    for (int16_t code : drain(decoder)) got.push_back(code);
   }
   check(!decoder.holding());
   check(got == expected);

@@ -21,6 +21,7 @@ struct DecodeCase {
   std::vector<int16_t> codes;
   bool utf8 = false;  // a terminal that sends UTF-8
   console::TerminalFamily family = console::TerminalFamily::Other;
+  uint8_t erase = 0;  // the terminal's erase character
 };
 
 using console::TerminalFamily;
@@ -65,7 +66,11 @@ const DecodeCase kCases[] = {
     {"Alt+letters across the rows", {{"\x1bq\x1bp\x1b" "a\x1bl\x1bz\x1bm"}}, {0, 16, 0, 25, 0, 30, 0, 38, 0, 44, 0, 50}},
     {"Alt+Shift+A is Alt+A", {{"\x1b" "A"}}, {0, 30}},
     {"Alt+1..9, 0, -, =", {{"\x1b" "1\x1b" "9\x1b" "0\x1b-\x1b="}}, {0, 120, 0, 128, 0, 129, 0, 130, 0, 131}},
-    {"Alt with a key of no scan code", {{"\x1b,\x1b " "a"}}, {97}},
+    {"Alt with a key of no scan code", {{"\x1b!\x1b " "a"}}, {97}},
+    {"Alt with punctuation", {{"\x1b;\x1b'\x1b`\x1b\\\x1b,\x1b.\x1b/"}},
+     {0, 39, 0, 40, 0, 41, 0, 43, 0, 51, 0, 52, 0, 53}},
+    {"Alt with Enter, Backspace (DEL or Ctrl+H) and Tab", {{"\x1b\r\x1b\x7f\x1b\x08\x1b\t"}},
+     {0, 28, 0, 14, 0, 14, 0, 165}},
     {"ESC before a control key", {{"\x1b\x01"}}, {27, 1}},
     {"ESC before Alt+x", {{"\x1b\x1bx"}}, {27, 0, 45}},
     {"ESC three times", {{"\x1b\x1b\x1b"}}, {27, 27, 27}},
@@ -118,7 +123,7 @@ const DecodeCase kCases[] = {
     {"8-bit CSI where the terminal is not UTF-8", {{"\x9b" "A\x9b" "?1;2c" "B"}}, {0, 72, 66}},
     {"8-bit CSI where it is UTF-8 is a byte", {{"\x9b"}}, {155}, true},
     {"Alt+Shift+P alone", {{"\x1bP"}}, {0, 25}},
-    {"Alt+] alone has no scan code", {{"\x1b]"}}, {}},
+    {"Alt+] alone, after the wait", {{"\x1b]"}}, {0, 27}},
     {"a string cut short: Alt with its opening key, then the rest", {{"\x1bPab"}}, {0, 25, 97, 98}},
     {"a mouse report cut short", {{"\x1b[M "}}, {27, 91, 77, 32}},
     {"rxvt: Shift+F3..F10", {{"\x1b[25~\x1b[26~\x1b[28~\x1b[29~\x1b[31~\x1b[32~\x1b[33~\x1b[34~"}},
@@ -129,6 +134,48 @@ const DecodeCase kCases[] = {
     {"elsewhere F13..F20 name no key", {{"\x1b[25~\x1b[34~" "k"}}, {'k'}},
     {"rxvt: the rest as everywhere", {{"\x1b[11~\x1b[15~\x1b[a"}}, {0, 59, 0, 63, 0, 72}, false,
      TerminalFamily::Rxvt},
+    {"terminology: Alt+F1..F4, Ctrl+F1", {{"\x1b[O3P\x1b[O3Q\x1b[O3R\x1b[O3S\x1b[O5P"}},
+     {0, 104, 0, 105, 0, 106, 0, 107, 0, 94}},
+    {"a focus lost, then keys", {{"\x1b[O" "a\x1b[O" "3a\x1b[O" "3"}}, {97, '3', 97, '3'}},
+
+    {"ESC reported is read at once", {{"\x1b[27u", false}}, {27}},
+    {"Alt+ESC", {{"\x1b[27;3u"}}, {0, 1}},
+    {"Backspace, Alt+Backspace, Ctrl+Backspace", {{"\x1b[127u\x1b[127;3u\x1b[127;5u"}},
+     {8, 0, 14, 127}},
+    {"Ctrl+Tab, Alt+Tab, Shift+Tab", {{"\x1b[9;5u\x1b[9;3u\x1b[9;2u"}}, {0, 148, 0, 165, 0, 15}},
+    {"Ctrl+Enter, Alt+Enter", {{"\x1b[13;5u\x1b[13;3u"}}, {10, 0, 28}},
+    {"Alt with [ ] ; ' ` \\ , . /",
+     {{"\x1b[91;3u\x1b[93;3u\x1b[59;3u\x1b[39;3u\x1b[96;3u\x1b[92;3u\x1b[44;3u\x1b[46;3u"
+       "\x1b[47;3u"}},
+     {0, 26, 0, 27, 0, 39, 0, 40, 0, 41, 0, 43, 0, 51, 0, 52, 0, 53}},
+    {"Ctrl+2, Ctrl+6, Ctrl+-", {{"\x1b[50;5u\x1b[54;5u\x1b[45;5u"}}, {0, 3, 30, 31}},
+    {"Ctrl with keypad / * - + 5, Num Lock on and off",
+     {{"\x1b[57410;5u\x1b[57411;5u\x1b[57412;5u\x1b[57413;5u\x1b[57404;5u\x1b[57427;5u"}},
+     {0, 149, 0, 150, 0, 142, 0, 144, 0, 143, 0, 143}},
+    {"Alt with keypad / * - + Enter",
+     {{"\x1b[57410;3u\x1b[57411;3u\x1b[57412;3u\x1b[57413;3u\x1b[57414;3u"}},
+     {0, 164, 0, 55, 0, 74, 0, 78, 0, 166}},
+    {"keypad keys type their characters", {{"\x1b[57399u\x1b[57408u\x1b[57409u\x1b[57414u\x1b[57410u"}},
+     {'0', '9', '.', 13, '/'}},
+    {"keypad keys that move", {{"\x1b[57417u\x1b[57423;5u\x1b[57427u"}}, {0, 75, 0, 119, 0, 76}},
+    {"Ctrl+letters, Ctrl+C and Ctrl+Shift+C included", {{"\x1b[97;5u\x1b[99;5u\x1b[122;5u\x1b[99;6u"}},
+     {1, 3, 26, 3}},
+    {"Ctrl+Space, Ctrl+[, Ctrl+\\, Ctrl+]", {{"\x1b[32;5u\x1b[91;5u\x1b[92;5u\x1b[93;5u"}},
+     {32, 27, 28, 29}},
+    {"Alt+A, with Shift too", {{"\x1b[97;3u\x1b[97;4u"}}, {0, 30, 0, 30}},
+    {"Caps Lock and Num Lock count for nothing", {{"\x1b[97;69u\x1b[57399;129u"}}, {1, '0'}},
+    {"a key without a PC code, or with Super", {{"\x1b[49;5u\x1b[233;3u\x1b[97;9u" "a"}}, {97}},
+    {"xterm's modifyOtherKeys", {{"\x1b[27;5;9~\x1b[27;5;13~\x1b[27;5;45~\x1b[27;3;59~"}},
+     {0, 148, 10, 31, 0, 39}},
+    {"malformed reports are dropped whole",
+     {{"\x1b[97;5;1;2u\x1b[1114112;5u\x1b[97;5:1u\x1b[;5u\x1b[97;999u\x1b[27;5~\x1b[27;5;9;1~"
+       "\x1b[97;5" "a" "b"}},
+     {98}},
+    {"with an erase of DEL: DEL is Backspace, Ctrl+H Ctrl+Backspace", {{"\x7f\x08\x1b\x7f"}},
+     {8, 127, 0, 14}, false, TerminalFamily::Other, 127},
+    {"with an erase of Ctrl+H: the other way round", {{"\x08\x7f"}}, {8, 127}, false,
+     TerminalFamily::Other, 8},
+    {"with no erase each is itself", {{"\x7f\x08"}}, {127, 8}},
     {"overlong sequence typed as it stands", {{"\x1b[" + std::string(40, '1')}},
      [] {
        std::vector<int16_t> codes = {27, 91};
@@ -139,7 +186,7 @@ const DecodeCase kCases[] = {
 
 TEST(KeyDecoder, TurnsTerminalBytesIntoKeyCodes) {
   for (const DecodeCase& c : kCases) {
-    KeyDecoder decoder(c.utf8, c.family);
+    KeyDecoder decoder(c.utf8, c.family, c.erase);
     std::vector<int16_t> codes;
     for (const Burst& burst : c.input) {
       for (char b : burst.bytes) {

@@ -64,6 +64,8 @@ constexpr Sequence kSequences[] = {
     {"[P", F1}, {"[Q", F2}, {"[R", F3}, {"[S", F4},
     {"[11~", F1}, {"[12~", F2}, {"[13~", F3}, {"[14~", F4},
     {"[[A", F1}, {"[[B", F2}, {"[[C", F3}, {"[[D", F4}, {"[[E", F5},
+    // terminology's F1..F4 with a modifier: CSI O, the modifier, the final.
+    {"[OP", F1}, {"[OQ", F2}, {"[OR", F3}, {"[OS", F4},
     {"[15~", F5}, {"[17~", F6}, {"[18~", F7}, {"[19~", F8}, {"[20~", F9},
     {"[21~", F10}, {"[23~", F11}, {"[24~", F12},
     {"[Z", BackTab},
@@ -122,8 +124,78 @@ struct AltRow {
 };
 
 constexpr AltRow kAltRows[] = {
-    {"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}, {"1234567890-=", 120},
+    {"qwertyuiop[]", 16}, {"asdfghjkl;'`", 30}, {"\\zxcvbnm,./", 43}, {"1234567890-=", 120},
 };
+
+// A key that types a control character, or one that Ctrl makes of a
+// character key, and the code it gives.
+struct ControlRow {
+  uint8_t character;
+  KeyCode code;
+};
+
+// Alt with Enter, Tab, Backspace (DEL or Ctrl+H) and ESC.
+constexpr ControlRow kAltControls[] = {
+    {'\r', {0, 28}}, {'\t', {0, 165}}, {127, {0, 14}}, {8, {0, 14}}, {27, {0, 1}},
+};
+
+// Ctrl with a key that is no letter: Ctrl+2 is the PC's NUL key.
+constexpr ControlRow kCtrlKeys[] = {
+    {'2', {0, 3}},  {'6', {30, 0}},  {'-', {31, 0}},    {' ', {32, 0}},  {'[', {27, 0}},
+    {'\\', {28, 0}}, {']', {29, 0}},  {'\r', {10, 0}},   {'\t', {0, 148}}, {127, {127, 0}},
+    {27, {27, 0}},
+};
+
+constexpr KeypadOperator kKeypadOperators[] = {
+    {'/', 149, 164}, {'*', 150, 55}, {'-', 142, 74}, {'+', 144, 78}, {'\r', 0, 166}, {'5', 143, 0},
+};
+
+// The keypad as the keyboard protocol reports it, from code 57399 on:
+// the keys that type a character, then those that move.
+constexpr uint32_t kFirstKeypadCode = 57399;
+constexpr std::string_view kKeypadTyped = "0123456789./*-+\r=,";
+constexpr KeyScan kKeypadMoving[] = {Left, Right, Up, Down, PgUp, PgDn, Home, End, Insert, Delete,
+                                     KeypadCenter};
+
+uint8_t scanWith(const KeyScan& key, bool shift, bool alt, bool ctrl) {
+  return ctrl ? key.ctrl : alt ? key.alt : shift ? key.shift : key.plain;
+}
+
+const KeyCode* controlCode(const ControlRow* rows, std::size_t count, uint32_t character) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (rows[i].character == character) return &rows[i].code;
+  return nullptr;
+}
+
+KeyCode withCtrl(uint32_t character) {
+  if ((character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z'))
+    return {static_cast<uint8_t>(character & 0x1F), 0};
+  const KeyCode* code = controlCode(kCtrlKeys, std::size(kCtrlKeys), character);
+  return code ? *code : KeyCode{};
+}
+
+KeyCode characterKey(uint32_t character, bool shift, bool alt, bool ctrl) {
+  if (ctrl) return withCtrl(character);
+  if (alt) return {0, character < 128 ? altScanFor(static_cast<uint8_t>(character)) : uint8_t{0}};
+  if (character == '\t' && shift) return {0, 15};
+  if (character == 127) return {8, 0};  // the Backspace key itself
+  if (shift && character >= 'a' && character <= 'z') character -= 'a' - 'A';
+  return {static_cast<uint8_t>(character <= 0xFF ? character : '?'), 0};
+}
+
+KeyCode keypadKey(std::size_t index, bool shift, bool alt, bool ctrl) {
+  if (index >= kKeypadTyped.size()) {
+    const KeyScan& moving = kKeypadMoving[index - kKeypadTyped.size()];
+    return {0, scanWith(moving, shift, alt, ctrl)};
+  }
+  const char typed = kKeypadTyped[index];
+  if (const KeypadOperator* key = keypadOperator(typed)) {
+    if (ctrl && key->ctrl) return {0, key->ctrl};
+    if (alt && !ctrl && key->alt) return {0, key->alt};
+  }
+  if (typed == '\r') return characterKey('\r', shift, alt, ctrl);
+  return ctrl || alt ? KeyCode{} : KeyCode{static_cast<uint8_t>(typed), 0};
+}
 
 }  // namespace
 
@@ -154,12 +226,30 @@ uint8_t keypadCharacter(std::string_view base) {
 }
 
 uint8_t altScanFor(uint8_t character) {
+  if (const KeyCode* code = controlCode(kAltControls, std::size(kAltControls), character))
+    return code->scan;
   if (character >= 'A' && character <= 'Z') character = static_cast<uint8_t>(character - 'A' + 'a');
   for (const AltRow& row : kAltRows) {
     std::size_t at = row.keys.view().find(static_cast<char>(character));
     if (at != std::string_view::npos) return static_cast<uint8_t>(row.firstScan + at);
   }
   return 0;
+}
+
+const KeypadOperator* keypadOperator(char key) {
+  for (const KeypadOperator& row : kKeypadOperators)
+    if (row.key == key) return &row;
+  return nullptr;
+}
+
+KeyCode reportedKey(uint32_t code, int modifier) {
+  const int bits = (modifier - 1) & ~(64 | 128);
+  if (modifier < 1 || (bits & ~7) != 0 || code > 0x10FFFF) return {};
+  const bool shift = bits & 1, alt = bits & 2, ctrl = bits & 4;
+  const std::size_t keypadKeys = kKeypadTyped.size() + std::size(kKeypadMoving);
+  if (code >= kFirstKeypadCode && code < kFirstKeypadCode + keypadKeys)
+    return keypadKey(code - kFirstKeypadCode, shift, alt, ctrl);
+  return characterKey(code, shift, alt, ctrl);
 }
 
 }  // namespace console

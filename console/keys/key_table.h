@@ -32,8 +32,33 @@ int modifierOfFinal(char final);
 // carry it: 0x3B is F1, 0x48 Up. Null for a key that gives a character.
 const KeyScan* keyOfScanCode(uint8_t scanCode);
 
-// The scan code of Alt with a character key (Alt+A gives 30), as the
-// terminal sends it: ESC and the character. 0 when it has none.
+// The scan code of Alt with the key that types `character` (Alt+A gives
+// 30, Alt+; 39, Alt+Enter 28, Alt+Backspace 14 from DEL or Ctrl+H, Alt+ESC
+// 1), as a terminal sends it: ESC and the character. 0 when it has none.
 uint8_t altScanFor(uint8_t character);
+
+// What a key gives a program: one code, or 0 and a scan code (`code` 0).
+// Nothing when both are 0.
+struct KeyCode {
+  uint8_t code, scan;
+  bool none() const { return code == 0 && scan == 0; }
+};
+
+// The keypad's operators and Enter, which Ctrl and Alt make keys of their
+// own. `key` is the character the keypad key types ('\r' for Enter).
+struct KeypadOperator {
+  char key;
+  uint8_t ctrl, alt;  // scan codes; 0: as the character's key
+};
+const KeypadOperator* keypadOperator(char key);
+
+// A key as the keyboard protocols report it: by its own code (ESC 27,
+// Enter 13, Tab 9, Backspace 127, a character key by the character it
+// types unshifted, the keypad's keys by the private-use codes 57399 and
+// up) with xterm's modifier parameter (1 none, then 1 + the bits Shift 1,
+// Alt 2, Ctrl 4; Caps and Num Lock, 64 and 128, count for nothing).
+// Ctrl goes before Alt, and Alt before Shift. Nothing for a key the PC
+// keyboard gives no code, or with a modifier it does not have.
+KeyCode reportedKey(uint32_t code, int modifier);
 
 }  // namespace console

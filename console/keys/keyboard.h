@@ -16,9 +16,10 @@ class Keyboard {
   // How long a lone ESC waits for the rest of a sequence.
   static constexpr int kEscapeWaitMs = 50;
 
-  Keyboard(ByteSource& source, bool decode, bool utf8,
-           TerminalFamily family = TerminalFamily::Other, int escapeWaitMs = kEscapeWaitMs)
-      : source_(source), decode_(decode), escapeWaitMs_(escapeWaitMs), decoder_(utf8, family) {}
+  // `decoder`: for the terminal the keys come from.
+  Keyboard(ByteSource& source, bool decode, KeyDecoder decoder = KeyDecoder(),
+           int escapeWaitMs = kEscapeWaitMs)
+      : source_(source), decode_(decode), escapeWaitMs_(escapeWaitMs), decoder_(decoder) {}
   int16_t next();
 
  private:

@@ -64,7 +64,7 @@ const KeyCase kCases[] = {
 TEST(Keyboard, GivesTheCodesOfEachSplitOfTheInput) {
   for (const KeyCase& c : kCases) {
     Reads reads(c.reads);
-    Keyboard keys(reads, c.terminal, c.utf8);
+    Keyboard keys(reads, c.terminal, console::KeyDecoder(c.utf8));
     EXPECT_EQ(readKeys(keys, c.codes.size()), c.codes) << c.name;
     for (InputMode mode : reads.modes) EXPECT_EQ(mode, InputMode::Keys) << c.name;
   }
@@ -72,7 +72,7 @@ TEST(Keyboard, GivesTheCodesOfEachSplitOfTheInput) {
 
 TEST(Keyboard, WaitsForTheRestOfASequenceOnlyAfterAnEsc) {
   Reads reads(std::vector<suite::Read>{"a\x1b", "[A"});
-  Keyboard keys(reads, true, false);
+  Keyboard keys(reads, true);
   EXPECT_EQ(keys.next(), 'a');
   EXPECT_EQ(reads.modes.size(), 1u) << "one read, no wait: the 'a' needs none";
   EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{0, 72}));
@@ -93,7 +93,7 @@ TEST_F(KeyboardOnATerminal, KeyModeLastsUntilTheTerminalGoesAndIsThenUndone) {
   {
     console::ScopedTerminal terminal(pty.slave(), -1);
     console::FdSource source(pty.slave(), &terminal);
-    Keyboard keys(source, true, false);
+    Keyboard keys(source, true);
     EXPECT_EQ(pty.settings(), before) << "nothing changes before the first read";
     pty.type("k");
     EXPECT_EQ(keys.next(), 'k');
@@ -119,7 +119,7 @@ TEST_F(KeyboardOnATerminal, KeysTypedBeforeKeyModeAreKept) {
   pty.type("ab");
   console::ScopedTerminal terminal(pty.slave(), -1);
   console::FdSource source(pty.slave(), &terminal);
-  Keyboard keys(source, true, false);
+  Keyboard keys(source, true);
   EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{'a', 'b'}));
 }
 
@@ -128,7 +128,7 @@ TEST_F(KeyboardOnATerminal, AHungUpTerminalReadsAsEscInsteadOfWaiting) {
   int slave = dup(pty->slave());
   console::ScopedTerminal terminal(slave, -1);
   console::FdSource source(slave, &terminal);
-  Keyboard keys(source, true, false);
+  Keyboard keys(source, true);
   pty->type("q");
   EXPECT_EQ(keys.next(), 'q');
   pty.reset();  // the terminal goes away: its reads fail from now on

@@ -9,11 +9,11 @@ namespace {
 
 Keyboard makeStandardKeyboard() {
   Terminal& t = terminal();
-  // Only keys from a terminal are decoded; only then do its kind and
-  // character set matter.
+  // Only keys from a terminal are decoded; only then do its kind, its
+  // character set and its erase character matter.
   bool decode = t.inputIsTerminal();
-  return Keyboard(standardSource(), decode, decode && t.utf8(),
-                  decode ? t.family() : TerminalFamily::Other);
+  if (!decode) return Keyboard(standardSource(), false);
+  return Keyboard(standardSource(), true, KeyDecoder(t.utf8(), t.family(), t.erase()));
 }
 
 }  // namespace

@@ -86,6 +86,12 @@ TerminalFamily Terminal::family() {
   return static_cast<TerminalFamily>(family_);
 }
 
+uint8_t Terminal::erase() {
+  termios now{};
+  if (!inputIsTerminal() || ::tcgetattr(input_, &now) != 0) return 0;
+  return now.c_cc[VERASE] == _POSIX_VDISABLE ? 0 : now.c_cc[VERASE];
+}
+
 int Terminal::screen() {
   if (!screenOpened_) {
     screenOpened_ = true;

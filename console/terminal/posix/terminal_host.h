@@ -41,6 +41,9 @@ class Terminal {
   bool utf8();
   // The kind of terminal, from TERM.
   TerminalFamily family();
+  // The character the terminal's settings erase with (what its Backspace
+  // key sends); 0 for none, or when the input is no terminal.
+  uint8_t erase();
   // Where clears and echoes go: the terminal on the input, else the one on
   // the output, opened for writing; -1 when neither the input nor the
   // output is a terminal (a scripted run leaves the user's terminal alone).
