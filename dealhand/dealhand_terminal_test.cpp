@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -193,6 +194,35 @@ TEST(DealhandAsAJob, StartedInTheBackgroundWaitsForTheForeground) {
   shell.tmux().sendKeys({"Escape"});
   EXPECT_TRUE(suite::waitUntilGone(job));
   EXPECT_EQ(shell.settings(), before);
+}
+
+// ESC reported by the keyboard protocol (CSI 27 u) is complete as it
+// stands: it ends dealhand with no wait for more, where a lone ESC byte
+// waits 50 ms first. A run under the wait's floor proves there was none;
+// the least of several runs is taken, as a loaded machine may slow any one.
+TEST(DealhandInATerminal, EscReportedByTheKeyboardProtocolEndsItWithoutTheWait) {
+  auto msToEnd = [](const std::string& esc) {
+    suite::Pty pty;
+    pid_t pid = pty.start({DEALHAND_PATH}, {"LC_ALL=C.UTF-8", "TERM=xterm"});
+    if (!pty.waitForKeyMode() || pty.readUntil(kPrompt).find(kPrompt) == std::string::npos)
+      return -1.0;
+    const auto typed = std::chrono::steady_clock::now();
+    pty.type(esc);
+    const int status = suite::statusOf(pid);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - typed;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took.count() : -1.0;
+  };
+  double reported = 1e9, lone = 1e9;
+  for (int run = 0; run < 7; ++run) {
+    const double r = msToEnd("\x1b[27u"), l = msToEnd("\x1b");
+    ASSERT_GE(r, 0) << "CSI 27 u ended dealhand, status 0";
+    ASSERT_GE(l, 0) << "ESC ended dealhand, status 0";
+    reported = std::min(reported, r);
+    lone = std::min(lone, l);
+  }
+  EXPECT_GE(lone, 50.0) << "a lone ESC waits its 50 ms";
+  EXPECT_LT(reported, 50.0) << "CSI 27 u waits for nothing: " << reported << " ms against "
+                            << lone << " ms, " << lone / reported << " times as fast";
 }
 
 // In the background with SIGTTOU ignored, job control cannot stop it

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/key_mode.h"
 #include "testing/process.h"
 #include "testing/pty.h"
 #include "testing/tmux.h"
@@ -113,7 +114,7 @@ TEST(PackcharsKeys, StsEditingKeysInKeypadTransmitMode) {
     suite::Pty pty;
     pid_t pid = pty.start({PACKCHARS_PATH}, {"LC_ALL=C.UTF-8", "TERM=st-256color"});
     std::string screen = pty.readUntil("packed: ");
-    ASSERT_EQ(screen.rfind("\x1b[?1h\x1b=", 0), 0u) << "keypad-transmit mode first:\n" << screen;
+    ASSERT_EQ(screen.rfind(suite::kKeyModeOn, 0), 0u) << "keypad-transmit mode first:\n" << screen;
     pty.type(row.bytes);
     screen += pty.readUntil("Packed integer");
     suite::statusOf(pid);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/key_mode.h"
 #include "testing/process.h"
 #include "testing/pty.h"
 #include "testing/text.h"
@@ -32,7 +33,7 @@ TEST(DumbTerminal, GetsNoEscapeSequence) {
       EXPECT_EQ(screen.find('\x1b'), std::string::npos) << screen;
       EXPECT_EQ(screen.rfind("\r", 0), 0u) << "a fresh line for the clear:\n" << screen;
     } else {
-      EXPECT_EQ(screen.rfind("\x1b[?1h\x1b=\x1b[H\x1b[2J", 0), 0u)
+      EXPECT_EQ(screen.rfind(suite::kKeyModeOn + "\x1b[H\x1b[2J", 0), 0u)
           << "keypad-transmit mode, then the clear:\n" << screen;
     }
   }
@@ -100,29 +101,59 @@ TEST(LastColumn, AnEchoAfterAFullRowActsOnTheNextRow) {
   }
 }
 
-const std::string kKeypadOn = "\x1b[?1h\x1b=", kKeypadOff = "\x1b[?1l\x1b>";
 
-// In key mode the terminal sends its editing keys as the sequences that
-// name them (keypad-transmit mode); every way out undoes that mode.
-TEST(KeypadTransmit, IsOnForKeyReadsAndOffAgainAtEveryEnd) {
-  for (bool signalled : {false, true}) {
+// In key mode the terminal is asked to send its editing keys as the
+// sequences that name them (keypad-transmit mode) and to tell every key
+// apart (modifyOtherKeys, the keyboard protocol); every way out undoes
+// that, as the last string sent (a message of the end may follow).
+TEST(KeyReports, AreAskedForKeyReadsAndUndoneAtEveryEnd) {
+  struct Ending {
+    const char* name;
+    int signal;  // 0: the keys end it
+    const char* output;
+  } endings[] = {
+      {"a normal end", 0, "/dev/stdout"}, {"status 1", 0, "/dev/full"},
+      {"SIGHUP", SIGHUP, "/dev/stdout"},  {"SIGINT", SIGINT, "/dev/stdout"},
+      {"SIGQUIT", SIGQUIT, "/dev/stdout"}, {"SIGTERM", SIGTERM, "/dev/stdout"},
+      {"SIGUSR1", SIGUSR1, "/dev/stdout"}, {"SIGALRM", SIGALRM, "/dev/stdout"},
+  };
+  for (const Ending& e : endings) {
     suite::Pty pty;
-    pid_t pid = pty.start({PACKCHARS_PATH}, {"LC_ALL=C.UTF-8", "TERM=xterm"});
-    std::string screen = pty.readUntil("packed: ");
-    EXPECT_EQ(screen.rfind(kKeypadOn, 0), 0u) << "on before anything is shown:\n" << screen;
-    if (signalled) {
-      kill(pid, SIGTERM);
+    pid_t pid = pty.start({"/bin/sh", "-c", std::string("exec ") + PACKCHARS_PATH + " > " + e.output},
+                          {"LC_ALL=C.UTF-8", "TERM=xterm"});
+    ASSERT_TRUE(pty.waitForKeyMode()) << e.name;
+    std::string screen;
+    if (e.signal) {
+      screen = pty.readUntil("packed: ");
+      kill(pid, e.signal);
     } else {
       pty.type("AB");
     }
     int status = suite::statusOf(pid);
-    EXPECT_EQ(WIFSIGNALED(status), signalled);
+    EXPECT_EQ(WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status),
+              e.signal ? e.signal : std::string(e.output) == "/dev/full" ? 1 : 0)
+        << e.name;
     screen += pty.readUntilNow();
-    EXPECT_EQ(suite::count(screen, kKeypadOn), 1u) << screen;
-    EXPECT_EQ(suite::count(screen, kKeypadOff), 1u) << screen;
-    EXPECT_EQ(screen.size() - screen.rfind(kKeypadOff), kKeypadOff.size())
-        << "off as the last thing sent:\n" << screen;
+    EXPECT_EQ(screen.rfind(suite::kKeyModeOn, 0), 0u) << e.name << ": first:\n" << screen;
+    EXPECT_EQ(suite::count(screen, suite::kKeyModeOn), 1u) << e.name << ":\n" << screen;
+    EXPECT_EQ(suite::count(screen, suite::kKeyModeOff), 1u) << e.name << ":\n" << screen;
+    const std::size_t off = screen.rfind(suite::kKeyModeOff);
+    EXPECT_EQ(screen.find('\x1b', off + suite::kKeyModeOff.size()), std::string::npos)
+        << e.name << ": off as the last string sent:\n" << screen;
   }
+}
+
+// From a pipe nothing is asked of the terminal the program was started
+// from, whatever it is.
+TEST(KeyReports, AreNotAskedForFromAPipe) {
+  suite::Pty pty;
+  pid_t pid = pty.start({"/bin/sh", "-c", std::string("printf AB | ") + PACKCHARS_PATH},
+                        {"LC_ALL=C.UTF-8", "TERM=xterm"});
+  EXPECT_EQ(suite::statusOf(pid), 0);
+  const std::string screen = pty.readUntilNow();
+  EXPECT_NE(screen.find("(Dec: 16706)"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("\x1b[?1h"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("\x1b[>"), std::string::npos) << screen;
 }
 
 // Under setsid with the terminal still on its standard descriptors, a
@@ -137,7 +168,7 @@ TEST(NoControllingTerminal, TheTerminalOnTheStandardDescriptorsIsTheScreen) {
   screen += pty.readUntil("(Dec: 16706)");
   int status = suite::statusOf(pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(screen.rfind("\x1b[?1h\x1b=\x1b[H\x1b[2J", 0), 0u) << "cleared first:\n" << screen;
+  EXPECT_EQ(screen.rfind(suite::kKeyModeOn + "\x1b[H\x1b[2J", 0), 0u) << "cleared first:\n" << screen;
   EXPECT_NE(screen.find(" Enter 1. character to be packed: A"), std::string::npos) << screen;
   EXPECT_NE(screen.find(" Enter 2. character to be packed: B"), std::string::npos) << screen;
   EXPECT_EQ(pty.settings(), before);

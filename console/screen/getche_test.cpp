@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "testing/key_mode.h"
 #include "testing/pty.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(Getche, EchoesOnTheTerminalAndNeverOnStandardOutput) {
   for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) printed.append(buf, static_cast<size_t>(n));
   close(out[0]);
   EXPECT_EQ(printed, "65 27 13") << "standard output has the print only";
-  EXPECT_EQ(screen, "\x1b[?1h\x1b=A\xe2\x90\x9b\r\x1b[?1l\x1b>")
+  EXPECT_EQ(screen, suite::kKeyModeOn + "A\xe2\x90\x9b\r" + suite::kKeyModeOff)
       << "A, a picture of ESC, and Enter's return to column one, inside keypad-transmit mode";
 }
 

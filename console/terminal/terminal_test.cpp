@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "testing/key_mode.h"
 #include "testing/pty.h"
 
 namespace {
@@ -179,12 +180,12 @@ TEST(TerminalRestore, StopPutsTheSettingsBackAndContinueTakesKeyModeAgain) {
     std::optional<int> stopped = waitForEnd(pid, WUNTRACED);
     ASSERT_TRUE(stopped && WIFSTOPPED(*stopped)) << start.name;
     EXPECT_EQ(pty.settings(), before) << start.name << ": as found while stopped";
-    EXPECT_EQ(pty.readUntilNow(), "\x1b[?1h\x1b=\x1b[?1l\x1b>")
+    EXPECT_EQ(pty.readUntilNow(), suite::kKeyModeOn + suite::kKeyModeOff)
         << start.name << ": keypad-transmit mode on for key reads, off while stopped";
     kill(pid, SIGCONT);
     ASSERT_TRUE(pty.waitForChangeFrom(before));
     EXPECT_EQ(pty.settings(), keyMode) << start.name;
-    EXPECT_EQ(pty.readUntilNow(), "\x1b[?1h\x1b=") << start.name << ": on again";
+    EXPECT_EQ(pty.readUntilNow(), suite::kKeyModeOn) << start.name << ": on again";
     pty.type("x");  // no Enter: read as a key
     std::optional<int> end = waitForEnd(pid);
     ASSERT_TRUE(end) << start.name << ": the key was read";
@@ -286,7 +287,7 @@ TEST(MixedReads, EachReadGetsItsModeAndTheEndRestoresTheSettingsFound) {
     }
     pty.type("12\x7f" "3\n");  // Backspace (DEL) erases the 2
     ASSERT_TRUE(waitUntil([&] { return pty.settings() == keyMode; })) << "key mode again";
-    EXPECT_EQ(pty.readScreen(50), "\x1b[?1h\x1b=\x1b[?1l\x1b>12\b \b3\r\n\x1b[?1h\x1b=")
+    EXPECT_EQ(pty.readScreen(50), suite::kKeyModeOn + suite::kKeyModeOff + "12\b \b3\r\n" + suite::kKeyModeOn)
         << "the terminal echoed the line and its correction, not the key, with the keypad "
            "mode of key reads off for the line";
     pty.type("z");

@@ -17,10 +17,14 @@ namespace {
 
 constinit Terminal programTerminal(STDIN_FILENO, STDOUT_FILENO, true);
 
-// Keypad-transmit mode on (cursor keys and keypad in application mode)
-// and off again.
-constexpr std::string_view kKeypadOn = "\x1b[?1h\x1b=";
-constexpr std::string_view kKeypadOff = "\x1b[?1l\x1b>";
+// How the terminal reports keys while they are read, and back again:
+// keypad-transmit mode (the cursor keys and the keypad in application
+// mode), then the two ways of telling every key apart that a terminal may
+// know, xterm's modifyOtherKeys and the progressive keyboard protocol
+// (ESC as CSI 27 u, so it needs no wait). A terminal ignores those it
+// does not know.
+constexpr std::string_view kKeyReportsOn = "\x1b[?1h\x1b=\x1b[>4;1m\x1b[>1u";
+constexpr std::string_view kKeyReportsOff = "\x1b[<u\x1b[>4m\x1b[?1l\x1b>";
 
 // `path` opened for writing, on a descriptor above 2: were standard
 // output closed, the terminal must not take its place and receive
@@ -182,7 +186,7 @@ void Terminal::use(InputMode mode) {
   } else if (continued) {
     retake();
   }
-  if (wanted == kKeys) screen();  // decided now, for the keypad mode a handler undoes
+  if (wanted == kKeys) screen();  // decided now, for the key reports a handler undoes
   wanted_ = wanted;
   // Marked before the change, so a signal that lands in between still
   // puts the settings back. TCSANOW, not TCSAFLUSH: what was typed ahead
@@ -191,14 +195,14 @@ void Terminal::use(InputMode mode) {
   ::tcsetattr(input_, TCSANOW, &settingsFor(wanted));
   // After the settings: what reaches the terminal first finds the mode of
   // the read in force.
-  setKeypad(wanted == kKeys);
+  setKeyReports(wanted == kKeys);
 }
 
-void Terminal::setKeypad(bool on, int patienceMs) {
-  if (keypadOn_ == (on ? 1 : 0)) return;
+void Terminal::setKeyReports(bool on, int patienceMs) {
+  if (keyReportsOn_ == (on ? 1 : 0)) return;
   if (on && (screen_ < 0 || family() == TerminalFamily::Dumb)) return;
-  keypadOn_ = on ? 1 : 0;
-  writeAll(screen_, on ? kKeypadOn : kKeypadOff, {.patienceMs = patienceMs});
+  keyReportsOn_ = on ? 1 : 0;
+  writeAll(screen_, on ? kKeyReportsOn : kKeyReportsOff, {.patienceMs = patienceMs});
 }
 
 void Terminal::restore() {
@@ -208,17 +212,17 @@ void Terminal::restore() {
 
 void Terminal::suspend() {
   if (!changed_) return;
-  // The settings first, then the keypad mode, which waits no longer than
+  // The settings first, then the key reports, which wait no longer than
   // a way out may: a terminal whose reader has stopped reading takes
   // nothing, and the program ends or stops all the same.
   if (inForeground()) {
     ::tcsetattr(input_, TCSANOW, &original_);
-    setKeypad(false, kEndingPatienceMs);
+    setKeyReports(false, kEndingPatienceMs);
   }
   // From the background nothing is written: the shell that holds the
   // terminal has set its own settings, and the next take sends the
-  // keypad mode again.
-  keypadOn_ = 0;
+  // key reports again.
+  keyReportsOn_ = 0;
   changed_ = 0;
 }
 

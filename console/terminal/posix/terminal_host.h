@@ -23,9 +23,13 @@ namespace console {
 // signals that end or stop a program; from the background the terminal is
 // left alone: the shell that took it back has set its own settings.
 //
-// In key mode a terminal that takes escape sequences is also put in
-// keypad-transmit mode, so that its editing keys send the sequences that
-// name them; that mode is undone wherever the settings are put back.
+// In key mode a terminal that takes escape sequences is also asked to
+// report keys as full-screen programs have them: in keypad-transmit mode,
+// so that its editing keys send the sequences that name them, and, where
+// it knows them, by xterm's modifyOtherKeys and the progressive keyboard
+// protocol, so that every key is told apart, ESC from the start of a
+// sequence included. Those reports are undone before a line is read and
+// wherever the settings are put back.
 class Terminal {
  public:
   // `input`: where keys and lines are read and whose settings change;
@@ -82,7 +86,7 @@ class Terminal {
   bool holdsOwnMode(const termios& now) const;
   // With `patienceMs`, as on the ways out, gives up on a terminal that
   // takes nothing for that long.
-  void setKeypad(bool on, int patienceMs = -1);
+  void setKeyReports(bool on, int patienceMs = -1);
   const termios& settingsFor(sig_atomic_t wanted) const {
     return wanted == kKeys ? keys_ : lines_;
   }
@@ -100,7 +104,7 @@ class Terminal {
   volatile sig_atomic_t saved_ = 0;
   volatile sig_atomic_t wanted_ = kNone;
   volatile sig_atomic_t changed_ = 0;    // the settings may differ from the found ones
-  volatile sig_atomic_t keypadOn_ = 0;   // keypad-transmit mode was sent
+  volatile sig_atomic_t keyReportsOn_ = 0;  // the key reports were asked for
   volatile sig_atomic_t continues_ = 0;  // continues so far
   sig_atomic_t continuesSeen_ = 0;       // those the last take knew of
 };
