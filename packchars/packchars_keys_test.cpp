@@ -76,6 +76,29 @@ TEST(PackcharsKeys, EachKeyGivesZeroThenItsScanCode) {
   }
 }
 
+// tmux with its extended keys on follows the program's request for
+// modifyOtherKeys: the keys a legacy terminal cannot tell apart come as
+// CSI code ; modifier u. Alt+Enter and Alt+Backspace it sends as ESC and
+// the key, as legacy terminals do. A key of one code is followed by A.
+TEST(PackcharsKeys, TmuxExtendedKeysGiveTheirCodes) {
+  const KeyRow rows[] = {
+      {"C-Tab", 0, 148}, {"C-Enter", 10, 65}, {"C-2", 0, 3},       {"C-6", 30, 65},
+      {"C-BSpace", 127, 65}, {"M-Enter", 0, 28}, {"M-BSpace", 0, 14},
+  };
+  for (const KeyRow& row : rows) {
+    suite::Tmux tmux(std::string(PACKCHARS_PATH) + "; exec sleep 60", {"LC_ALL=C.UTF-8"});
+    tmux.tmux({"set-option", "-s", "extended-keys", "on"});
+    ASSERT_TRUE(tmux.waitForKeyMode());
+    std::vector<std::string> keys = {row.name};
+    if (row.first != 0) keys.push_back("A");
+    tmux.sendKeys(keys);
+    tmux.waitForText("Packed integer", 5);
+    const std::string screen = tmux.screen();
+    EXPECT_NE(screen.find(shownCodes(row.first, row.second)), std::string::npos)
+        << row.name << " should give " << row.first << ", " << row.second << ":\n" << screen;
+  }
+}
+
 TEST(PackcharsKeys, AUtf8CharacterIsOneCode) {
   std::string screen = typeAtFirstPrompt({"\xc3\xa9", "A"});
   EXPECT_NE(screen.find("(Dec: 233)"), std::string::npos) << screen;

@@ -20,6 +20,20 @@ bool isModifierKey(uint16_t virtualKey) {
   return false;
 }
 
+// The keypad's keys that Ctrl and Alt make keys of their own, by the
+// console's names; 0 for another key.
+char keypadKeyOf(const ConsoleKey& key) {
+  switch (key.virtualKey) {
+    case 0x6F: return '/';
+    case 0x6A: return '*';
+    case 0x6D: return '-';
+    case 0x6B: return '+';
+    case 0x65: return '5';  // with Num Lock
+    case 0x0D: return key.modifiers & ConsoleKey::kEnhanced ? '\r' : 0;
+  }
+  return 0;
+}
+
 int two(int16_t codes[2], uint8_t second) {
   codes[0] = 0;
   codes[1] = second;
@@ -35,6 +49,10 @@ int codesOfConsoleKey(const ConsoleKey& key, int16_t codes[2]) {
   const bool alt = !altGr && (held & (ConsoleKey::kLeftAlt | ConsoleKey::kRightAlt));
   const bool ctrl = !altGr && (held & (ConsoleKey::kLeftCtrl | ConsoleKey::kRightCtrl));
   const bool shift = held & ConsoleKey::kShift;
+  if (const KeypadOperator* keypad = ctrl || alt ? keypadOperator(keypadKeyOf(key)) : nullptr)
+    if (uint8_t scan = ctrl ? keypad->ctrl : keypad->alt) return two(codes, scan);
+  if (key.virtualKey == kTab && ctrl) return two(codes, 148);
+  if (key.virtualKey == '2' && ctrl && key.character == 0) return two(codes, 3);  // NUL
   if (key.character != 0) {
     if (alt && key.character < 0x80)
       if (uint8_t scan = altScanFor(static_cast<uint8_t>(key.character))) return two(codes, scan);

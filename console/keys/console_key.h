@@ -10,6 +10,7 @@ namespace console {
 struct ConsoleKey {
   enum : uint32_t {
     kRightAlt = 0x01, kLeftAlt = 0x02, kRightCtrl = 0x04, kLeftCtrl = 0x08, kShift = 0x10,
+    kEnhanced = 0x100,  // a key of the keyboard's extended set: keypad Enter and /
   };
   uint16_t virtualKey;  // the console's name of the key; tells modifier keys
   uint8_t scanCode;
@@ -19,7 +20,9 @@ struct ConsoleKey {
 
 // The codes getch gives for `key` into `codes`, and how many: one for a
 // character (its Latin-1 code, '?' beyond U+00FF); two, 0 and the code of
-// the key table, for a key without one and for Alt with a letter or digit;
+// the key table, for a key without one, for Alt with a key that types a
+// character of the PC keyboard's rows (or Enter, Tab, Backspace, ESC), for
+// Ctrl and Alt with Tab and the keypad's operators, and for Ctrl+2;
 // none for a modifier key alone or a key that names nothing. AltGr, which
 // the console reports as right Alt with left Ctrl, types characters and is
 // neither Alt nor Ctrl.
