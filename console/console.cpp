@@ -2,10 +2,17 @@
 
 #include "console/keys/standard_keys.h"
 #include "console/screen/screen.h"
+#include "console/signals/ending_signals.h"
 
-void clrscr() { console::controllingScreen().clear(); }
+void clrscr() {
+  console::catchProgramSignals();
+  console::controllingScreen().clear();
+}
 
-int16_t getch() { return console::nextStandardKey(); }
+int16_t getch() {
+  console::catchProgramSignals();
+  return console::nextStandardKey();
+}
 
 int16_t getche() {
   int16_t code = getch();

@@ -1,6 +1,6 @@
 // Key reads and line reads in one program: a key, a number typed as a
-// line, another key, then keys until ESC. Built with the console layer as
-// any program of its own would be; not installed.
+// line, another key, then keys until ESC. Run by runProgram, so that it
+// answers --help and --version and names itself in its messages.
 #include "console/console.h"
 
 namespace {

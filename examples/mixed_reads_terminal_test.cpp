@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "testing/process.h"
 #include "testing/shell_run.h"
 
 namespace {
@@ -35,6 +36,20 @@ TEST(MixedReadsInATerminal, KeysGetKeyModeTheLineGetsTheTerminalsEditingAndAllIs
   EXPECT_EQ(screen.find_first_not_of('\n', shown.size()), std::string::npos) << screen;
   EXPECT_EQ(run.status(), "0\n");
   EXPECT_TRUE(run.settingsAsFound());
+}
+
+}  // namespace
+
+namespace {
+
+// From a pipe a key read takes its one byte and a line read its line:
+// neither takes what the other is to have. (The echoes go to the screen,
+// of which a pipe has none.)
+TEST(MixedReadsOnAPipe, EachReadTakesItsOwnBytes) {
+  const suite::RunResult r = suite::runWithInput(MIXED_READS_PATH, "k12\r\nzq\x1b");
+  EXPECT_EQ(r.output,
+            "Press a key: \r\nType a number and Enter: Press another key: \r\n"
+            "Press ESC to end.\r\nkey 107, number 12, key 122\r\n");
 }
 
 }  // namespace

@@ -10,29 +10,37 @@ constexpr uint8_t kCarriageReturn = 13;
 
 }  // namespace
 
-void InputStream::unget(int c) {
-  if (c != kEnd && position_ > 0) --position_;
-}
-
-bool InputStream::refill() {
-  position_ = length_ = 0;
-  // A read of carriage returns alone delivers nothing: read again.
-  while (length_ == 0) {
-    if (ended_) return false;
-    std::ptrdiff_t n = source_.read(buffer_, sizeof buffer_, InputMode::Lines);
-    if (n <= 0) {
-      ended_ = true;
-      return false;
-    }
-    for (std::ptrdiff_t i = 0; i < n; ++i) {
-      uint8_t c = buffer_[i];
+bool InputStream::nextLine() {
+  lineAt_ = lineLength_ = 0;
+  // A line of carriage returns alone delivers nothing: take another.
+  while (lineLength_ == 0 && !textEnded_) {
+    if (position_ == length_ && !refill(InputMode::Lines)) return false;
+    while (position_ < length_) {
+      const uint8_t c = buffer_[position_++];
       if (c == kCtrlZ) {
-        ended_ = true;
+        textEnded_ = true;
         break;
       }
-      if (c != kCarriageReturn) buffer_[length_++] = c;
+      if (c != kCarriageReturn) line_[lineLength_++] = c;
+      if (c == '\n') break;
     }
   }
+  return lineLength_ > 0;
+}
+
+void InputStream::unget(int c) {
+  if (c != kEnd && lineAt_ > 0) --lineAt_;
+}
+
+bool InputStream::refill(InputMode mode) {
+  position_ = length_ = 0;
+  if (ended_) return false;
+  std::ptrdiff_t n = source_.read(buffer_, sizeof buffer_, mode);
+  if (n <= 0) {
+    ended_ = true;
+    return false;
+  }
+  length_ = static_cast<std::size_t>(n);
   return true;
 }
 

@@ -6,31 +6,50 @@
 
 namespace console {
 
-// Input as the formatted reads see it: text mode through a 512-byte
-// buffer, each refill one read in line mode. Carriage returns are
-// dropped; a Ctrl+Z ends input for good, what came before it in its read
-// still delivered. A read error or the end of the input ends it for good
-// as well.
+// A program's input, shared by key reads and the formatted reads as a
+// PC's keyboard buffer is: each read refills it in the mode of the read
+// it serves. A key read takes one byte of it as it came (take). The
+// formatted reads take a line of it at a time into a line of their own
+// (get), so that what they leave of a line stays theirs and what follows
+// the line stays the keys'; a line is what the buffer holds up to a line
+// feed, else what it holds. They see it in text mode: carriage returns
+// are dropped, and a Ctrl+Z ends their input for good, what came before
+// it still delivered. A read error or the end of the input ends both.
 class InputStream {
  public:
   static constexpr int kEnd = -1;
+  static constexpr std::size_t kBufferSize = 512;
   explicit InputStream(ByteSource& source) : source_(source) {}
 
-  // The next character, 0..255, or kEnd.
+  // The next character in text mode, 0..255, or kEnd.
   int get() {
-    if (position_ == length_ && !refill()) return kEnd;
-    return buffer_[position_++];
+    if (lineAt_ == lineLength_ && !nextLine()) return kEnd;
+    return line_[lineAt_++];
   }
   // Gives back the character the last get() returned; at most one.
   void unget(int c);
+  // The next byte as it came, for a read in `mode`: 0..255, or kEnd.
+  int take(InputMode mode) {
+    if (position_ == length_ && !refill(mode)) return kEnd;
+    return buffer_[position_++];
+  }
+  // Whether a byte is there within `ms`: one held already, or one that
+  // comes meanwhile.
+  bool byteWithin(int ms, InputMode mode) {
+    return position_ < length_ || source_.byteWithin(ms, mode);
+  }
 
  private:
-  bool refill();
+  bool refill(InputMode mode);
+  bool nextLine();
 
   ByteSource& source_;
-  bool ended_ = false;
+  bool ended_ = false;      // the source has no more
+  bool textEnded_ = false;  // a Ctrl+Z ended the text
   std::size_t position_ = 0, length_ = 0;
-  uint8_t buffer_[512];
+  std::size_t lineAt_ = 0, lineLength_ = 0;
+  uint8_t buffer_[kBufferSize];
+  uint8_t line_[kBufferSize];
 };
 
 InputStream& standardInput();

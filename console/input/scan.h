@@ -13,6 +13,7 @@
 
 #include "console/input/input_stream.h"
 #include "console/input/little_endian.h"
+#include "console/signals/ending_signals.h"
 
 namespace console {
 
@@ -97,6 +98,7 @@ int16_t scanFrom(InputStream& in, ScanFormat<typename TargetOf<Target>::type> fo
 // Named as the programs know it; qualified, so it never meets the C one.
 template <class Target>
 int16_t scanf(ScanFormat<typename TargetOf<Target>::type> format, Target target) {
+  catchProgramSignals();
   return scanFrom(standardInput(), format, target);
 }
 

@@ -64,15 +64,33 @@ const KeyCase kCases[] = {
 TEST(Keyboard, GivesTheCodesOfEachSplitOfTheInput) {
   for (const KeyCase& c : kCases) {
     Reads reads(c.reads);
-    Keyboard keys(reads, c.terminal, console::KeyDecoder(c.utf8));
+    console::InputStream input(reads);
+    Keyboard keys(input, c.terminal, console::KeyDecoder(c.utf8));
     EXPECT_EQ(readKeys(keys, c.codes.size()), c.codes) << c.name;
     for (InputMode mode : reads.modes) EXPECT_EQ(mode, InputMode::Keys) << c.name;
   }
 }
 
+// Keys and lines read from one input: a key read takes its key alone, and
+// the line after it is the formatted read's, on a pipe as on a terminal.
+TEST(Keyboard, LeavesTheRestOfTheInputToTheLineReads) {
+  for (bool terminal : {false, true}) {
+    Reads reads(std::vector<suite::Read>{"a12\r\nb"});
+    console::InputStream input(reads);
+    Keyboard keys(input, terminal);
+    EXPECT_EQ(keys.next(), 'a');
+    std::string line;
+    for (int c; (c = input.get()) != '\n';) line += static_cast<char>(c);
+    EXPECT_EQ(line, "12") << "carriage returns are the text's to drop";
+    EXPECT_EQ(keys.next(), 'b');
+    EXPECT_EQ(keys.next(), 27) << "then the end";
+  }
+}
+
 TEST(Keyboard, WaitsForTheRestOfASequenceOnlyAfterAnEsc) {
   Reads reads(std::vector<suite::Read>{"a\x1b", "[A"});
-  Keyboard keys(reads, true);
+  console::InputStream input(reads);
+  Keyboard keys(input, true);
   EXPECT_EQ(keys.next(), 'a');
   EXPECT_EQ(reads.modes.size(), 1u) << "one read, no wait: the 'a' needs none";
   EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{0, 72}));
@@ -93,7 +111,8 @@ TEST_F(KeyboardOnATerminal, KeyModeLastsUntilTheTerminalGoesAndIsThenUndone) {
   {
     console::ScopedTerminal terminal(pty.slave(), -1);
     console::FdSource source(pty.slave(), &terminal);
-    Keyboard keys(source, true);
+    console::InputStream input(source);
+    Keyboard keys(input, true);
     EXPECT_EQ(pty.settings(), before) << "nothing changes before the first read";
     pty.type("k");
     EXPECT_EQ(keys.next(), 'k');
@@ -119,7 +138,8 @@ TEST_F(KeyboardOnATerminal, KeysTypedBeforeKeyModeAreKept) {
   pty.type("ab");
   console::ScopedTerminal terminal(pty.slave(), -1);
   console::FdSource source(pty.slave(), &terminal);
-  Keyboard keys(source, true);
+  console::InputStream input(source);
+  Keyboard keys(input, true);
   EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{'a', 'b'}));
 }
 
@@ -128,7 +148,8 @@ TEST_F(KeyboardOnATerminal, AHungUpTerminalReadsAsEscInsteadOfWaiting) {
   int slave = dup(pty->slave());
   console::ScopedTerminal terminal(slave, -1);
   console::FdSource source(slave, &terminal);
-  Keyboard keys(source, true);
+  console::InputStream input(source);
+  Keyboard keys(input, true);
   pty->type("q");
   EXPECT_EQ(keys.next(), 'q');
   pty.reset();  // the terminal goes away: its reads fail from now on

@@ -16,7 +16,14 @@ constinit Output standard(kStandardOutput, Output::Buffering::AskTheTerminal);
 
 }  // namespace
 
-Output& standardOutput() { return standard; }
+Output& standardOutput() {
+  static bool heldForEnding = false;
+  if (!heldForEnding) {
+    heldForEnding = true;
+    writeOutBeforeEnding([] { standard.flushFromSignal(); });
+  }
+  return standard;
+}
 
 void Output::askTerminal() {
   const bool onTerminal = terminal().outputIsTerminal();

@@ -72,7 +72,7 @@ class Output {
 };
 
 // Standard output, unbuffered when it is the terminal. What it holds goes
-// out at exit, and before an end by a signal that runProgram catches.
+// out at exit, and before an end by a signal that the layer catches.
 Output& standardOutput();
 
 }  // namespace console

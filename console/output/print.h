@@ -11,6 +11,7 @@
 
 #include "console/output/format.h"
 #include "console/output/output.h"
+#include "console/signals/ending_signals.h"
 
 namespace console {
 
@@ -28,5 +29,6 @@ int16_t printTo(Output& out, const Format<std::type_identity_t<Args>...>& format
 
 template <class... Args>
 int16_t print(const console::Format<std::type_identity_t<Args>...>& format, Args... args) {
+  console::catchProgramSignals();
   return console::printTo<Args...>(console::standardOutput(), format, args...);
 }

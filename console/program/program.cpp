@@ -28,10 +28,8 @@ int runProgram(const Program& program, int argc, char** argv) {
   int answered = answerAbout(program.name, program.usage, argc, argv);
   if (answered >= 0) return answered;
   programName = program.name;
-  ignoreBrokenPipes();
-  writeOutBeforeEnding([] { standardOutput().flushFromSignal(); });
-  catchEndingSignals();
-  terminal().beforeFirstTake(catchTerminalSignals);
+  catchProgramSignals();
+  standardOutput();  // what it holds is written out before an ending signal ends the program
   terminal().use(program.firstRead);
   return endProgram(program.body());
 }

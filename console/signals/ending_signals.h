@@ -19,6 +19,12 @@ void catchTerminalSignals();
 // (SIGPIPE ignored, where the host has it).
 void ignoreBrokenPipes();
 
+// What a program of the layer has from its first call on, whether
+// runProgram runs it or a main of its own: broken pipes ignored, the
+// ending signals caught, and the terminal's signals once the terminal is
+// first taken. Idempotent.
+void catchProgramSignals();
+
 // What an ending signal writes out first, unless a print is under way
 // (print_guard.h). Called from a handler, so async-signal-safe.
 void writeOutBeforeEnding(void (*writeOut)());

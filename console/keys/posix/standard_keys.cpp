@@ -1,6 +1,6 @@
 #include "console/keys/standard_keys.h"
 
-#include "console/input/fd_source.h"
+#include "console/input/input_stream.h"
 #include "console/keys/keyboard.h"
 #include "console/terminal/terminal.h"
 
@@ -12,8 +12,8 @@ Keyboard makeStandardKeyboard() {
   // Only keys from a terminal are decoded; only then do its kind, its
   // character set and its erase character matter.
   bool decode = t.inputIsTerminal();
-  if (!decode) return Keyboard(standardSource(), false);
-  return Keyboard(standardSource(), true, KeyDecoder(t.utf8(), t.family(), t.erase()));
+  if (!decode) return Keyboard(standardInput(), false);
+  return Keyboard(standardInput(), true, KeyDecoder(t.utf8(), t.family(), t.erase()));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ int16_t nextStandardKey() {
     return console.next();
   }
   // From a pipe or a file each byte is one code, as on every host.
-  static Keyboard bytes(standardSource(), false);
+  static Keyboard bytes(standardInput(), false);
   return bytes.next();
 }
 
