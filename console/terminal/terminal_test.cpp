@@ -68,17 +68,25 @@ int asAProgram(int (*body)(), console::InputMode firstRead) {
   return console::runProgram({"reader", "", body, firstRead}, 1, argv);
 }
 
-// What the child below reads, and the status it ends with: set before the
-// fork, so the child has them.
+// What the child below reads, the status it ends with, and whether it is
+// a main of its own, with no runProgram: set before the fork, so the
+// child has them.
 const Reader* childReader = nullptr;
 int childStatus = 0;
+bool childOwnMain = false;
 
 // A child program reading the terminal as its standard input; it ends with
 // `status` once its input ends.
-pid_t startReader(suite::Pty& pty, const Reader& reader, int status) {
+pid_t startReader(suite::Pty& pty, const Reader& reader, int status, bool ownMain = false) {
   childReader = &reader;
   childStatus = status;
+  childOwnMain = ownMain;
   return pty.runInChild([&] {
+    if (childOwnMain) {
+      setenv("TERM", "xterm", 1);
+      childReader->readAll();
+      return childStatus;
+    }
     return asAProgram(
         [] {
           childReader->readAll();
@@ -129,14 +137,19 @@ bool handedToTheSanitizer(int sig) {
 #endif
 }
 
+// Each as a program run by runProgram, and as a main of its own that
+// calls getch or console::scanf and nothing else of the layer.
+const bool kOwnMain[] = {false, true};
+
 TEST(TerminalRestore, EndingNormallyOrWithStatusOnePutsTheSettingsBack) {
+  for (bool ownMain : kOwnMain)
   for (const Reader& reader : kReaders)
     for (const Start& start : kStarts)
       for (int status : {0, 1}) {
         suite::Pty pty;
         start.prepare(pty.slave());
         const std::string before = pty.settings();
-        pid_t pid = startReader(pty, reader, status);
+        pid_t pid = startReader(pty, reader, status, ownMain);
         ASSERT_TRUE(pty.waitForChangeFrom(before)) << reader.name;
         pty.type(reader.endingInput);
         int wait = 0;
@@ -147,13 +160,14 @@ TEST(TerminalRestore, EndingNormallyOrWithStatusOnePutsTheSettingsBack) {
 }
 
 TEST(TerminalRestore, EndingSignalsPutTheSettingsBackAndStillEndTheProgram) {
+  for (bool ownMain : kOwnMain)
   for (const Reader& reader : kReaders)
     for (const Start& start : kStarts)
       for (int sig : endingSignals()) {
         suite::Pty pty;
         start.prepare(pty.slave());
         const std::string before = pty.settings();
-        pid_t pid = startReader(pty, reader, 0);
+        pid_t pid = startReader(pty, reader, 0, ownMain);
         ASSERT_TRUE(pty.waitForChangeFrom(before)) << reader.name;
         kill(pid, sig);
         int wait = 0;
@@ -169,11 +183,12 @@ TEST(TerminalRestore, EndingSignalsPutTheSettingsBackAndStillEndTheProgram) {
 }
 
 TEST(TerminalRestore, StopPutsTheSettingsBackAndContinueTakesKeyModeAgain) {
+  for (bool ownMain : kOwnMain)
   for (const Start& start : kStarts) {
     suite::Pty pty;
     start.prepare(pty.slave());
     const std::string before = pty.settings();
-    pid_t pid = startReader(pty, kReaders[0], 0);
+    pid_t pid = startReader(pty, kReaders[0], 0, ownMain);
     ASSERT_TRUE(pty.waitForChangeFrom(before));
     const std::string keyMode = pty.settings();
     kill(pid, SIGTSTP);
