@@ -143,6 +143,27 @@ TEST(KeyReports, AreAskedForKeyReadsAndUndoneAtEveryEnd) {
   }
 }
 
+// terminology takes the keyboard protocol's requests for a cursor's
+// restore: it is asked for the rest alone, as it says by TERMINOLOGY (its
+// TERM names xterm) or by a TERM of its own.
+TEST(KeyReports, TerminologyIsNotAskedForTheKeyboardProtocol) {
+  const std::vector<std::string> kEnvs[] = {{"TERM=xterm-256color", "TERMINOLOGY=1"},
+                                             {"TERM=terminology"}};
+  for (std::vector<std::string> env : kEnvs) {
+    env.push_back("LC_ALL=C.UTF-8");
+    suite::Pty pty;
+    pid_t pid = pty.start({PACKCHARS_PATH}, env);
+    std::string screen = pty.readUntil("packed: ");
+    pty.type("AB");
+    suite::statusOf(pid);
+    screen += pty.readUntilNow();
+    EXPECT_EQ(screen.rfind("\x1b[?1h\x1b=\x1b[>4;1m\x1b[H", 0), 0u) << env[0] << ":\n" << screen;
+    EXPECT_EQ(screen.find("\x1b[>1u"), std::string::npos) << env[0];
+    EXPECT_EQ(screen.find("\x1b[<u"), std::string::npos) << env[0];
+    EXPECT_NE(screen.find("\x1b[>4m\x1b[?1l\x1b>"), std::string::npos) << env[0] << ": undone";
+  }
+}
+
 // From a pipe nothing is asked of the terminal the program was started
 // from, whatever it is.
 TEST(KeyReports, AreNotAskedForFromAPipe) {

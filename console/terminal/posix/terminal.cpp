@@ -25,6 +25,9 @@ constinit Terminal programTerminal(STDIN_FILENO, STDOUT_FILENO, true);
 // does not know.
 constexpr std::string_view kKeyReportsOn = "\x1b[?1h\x1b=\x1b[>4;1m\x1b[>1u";
 constexpr std::string_view kKeyReportsOff = "\x1b[<u\x1b[>4m\x1b[?1l\x1b>";
+// Where the keyboard protocol's requests would move the cursor: the rest.
+constexpr std::string_view kKeyReportsOnButProtocol = "\x1b[?1h\x1b=\x1b[>4;1m";
+constexpr std::string_view kKeyReportsOffButProtocol = "\x1b[>4m\x1b[?1l\x1b>";
 
 // `path` opened for writing, on a descriptor above 2: were standard
 // output closed, the terminal must not take its place and receive
@@ -86,7 +89,8 @@ bool Terminal::utf8() {
 }
 
 TerminalFamily Terminal::family() {
-  if (family_ < 0) family_ = static_cast<int8_t>(familyOf(std::getenv("TERM")));
+  if (family_ < 0)
+    family_ = static_cast<int8_t>(familyOf(std::getenv("TERM"), std::getenv("TERMINOLOGY")));
   return static_cast<TerminalFamily>(family_);
 }
 
@@ -202,7 +206,10 @@ void Terminal::setKeyReports(bool on, int patienceMs) {
   if (keyReportsOn_ == (on ? 1 : 0)) return;
   if (on && (screen_ < 0 || family() == TerminalFamily::Dumb)) return;
   keyReportsOn_ = on ? 1 : 0;
-  writeAll(screen_, on ? kKeyReportsOn : kKeyReportsOff, {.patienceMs = patienceMs});
+  const bool protocol = family() != TerminalFamily::Terminology;
+  const std::string_view reports = on ? (protocol ? kKeyReportsOn : kKeyReportsOnButProtocol)
+                                      : (protocol ? kKeyReportsOff : kKeyReportsOffButProtocol);
+  writeAll(screen_, reports, {.patienceMs = patienceMs});
 }
 
 void Terminal::restore() {
