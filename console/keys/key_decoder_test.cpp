@@ -142,6 +142,7 @@ const DecodeCase kCases[] = {
     {"Alt+ESC", {{"\x1b[27;3u"}}, {0, 1}},
     {"Backspace, Alt+Backspace, Ctrl+Backspace", {{"\x1b[127u\x1b[127;3u\x1b[127;5u"}},
      {8, 0, 14, 127}},
+    {"Ctrl+Backspace reported as 8 (mlterm)", {{"\x1b[8;5u"}}, {127}},
     {"Ctrl+Tab, Alt+Tab, Shift+Tab", {{"\x1b[9;5u\x1b[9;3u\x1b[9;2u"}}, {0, 148, 0, 165, 0, 15}},
     {"Ctrl+Enter, Alt+Enter", {{"\x1b[13;5u\x1b[13;3u"}}, {10, 0, 28}},
     {"Alt with [ ] ; ' ` \\ , . /",

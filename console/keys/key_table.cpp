@@ -139,11 +139,12 @@ constexpr ControlRow kAltControls[] = {
     {'\r', {0, 28}}, {'\t', {0, 165}}, {127, {0, 14}}, {8, {0, 14}}, {27, {0, 1}},
 };
 
-// Ctrl with a key that is no letter: Ctrl+2 is the PC's NUL key.
+// Ctrl with a key that is no letter: Ctrl+2 is the PC's NUL key; the
+// Backspace key reported as 8 (mlterm) or 127 gives 127.
 constexpr ControlRow kCtrlKeys[] = {
     {'2', {0, 3}},  {'6', {30, 0}},  {'-', {31, 0}},    {' ', {32, 0}},  {'[', {27, 0}},
     {'\\', {28, 0}}, {']', {29, 0}},  {'\r', {10, 0}},   {'\t', {0, 148}}, {127, {127, 0}},
-    {27, {27, 0}},
+    {8, {127, 0}},  {27, {27, 0}},
 };
 
 constexpr KeypadOperator kKeypadOperators[] = {
