@@ -9,21 +9,6 @@
 #include "console/terminal/write_all.h"
 
 namespace console {
-namespace {
-
-// Made before any code runs, so that a print from anywhere finds it.
-constinit Output standard(kStandardOutput, Output::Buffering::AskTheTerminal);
-
-}  // namespace
-
-Output& standardOutput() {
-  static bool heldForEnding = false;
-  if (!heldForEnding) {
-    heldForEnding = true;
-    writeOutBeforeEnding([] { standard.flushFromSignal(); });
-  }
-  return standard;
-}
 
 void Output::askTerminal() {
   const bool onTerminal = terminal().outputIsTerminal();

@@ -71,8 +71,4 @@ class Output {
   char buffer_[kBufferSize] = {};
 };
 
-// Standard output, unbuffered when it is the terminal. What it holds goes
-// out at exit, and before an end by a signal that the layer catches.
-Output& standardOutput();
-
 }  // namespace console

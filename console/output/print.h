@@ -11,6 +11,7 @@
 
 #include "console/output/format.h"
 #include "console/output/output.h"
+#include "console/output/standard_output.h"
 #include "console/signals/ending_signals.h"
 
 namespace console {

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "console/output/output.h"
+#include "console/output/standard_output.h"
 #include "console/program/about.h"
 #include "console/signals/ending_signals.h"
 #include "console/terminal/terminal.h"
