@@ -5,6 +5,7 @@
 #include <string>
 
 #include "testing/job_shell.h"
+#include "testing/process.h"
 
 namespace {
 
@@ -32,6 +33,42 @@ TEST(KeycodesAsAJob, StartedInTheBackgroundWaitsForTheForeground) {
   shell.tmux().sendKeys({"Escape"});
   EXPECT_TRUE(suite::waitUntilGone(job));
   EXPECT_EQ(shell.settings(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Output that cannot be written ends a main of its own with status 1, as
+// runProgram ends a program: with one line naming it and the error, but
+// for a pipe whose reader has gone, which chose to stop.
+TEST(KeycodesOutput, AFailedWriteEndsItWithStatusOne) {
+  struct Case {
+    const char* name;
+    suite::Stdout out;
+    std::size_t readLimit;
+    const char* errors;
+  } cases[] = {
+      {"a closed output", suite::Stdout::Closed, std::string::npos,
+       "keycodes: write error: Bad file descriptor\n"},
+      {"a full disk", suite::Stdout::DevFull, std::string::npos,
+       "keycodes: write error: No space left on device\n"},
+      {"a pipe's reader gone", suite::Stdout::Capture, 10, ""},
+  };
+  for (const Case& c : cases) {
+    suite::Run how;
+    how.argv = {KEYCODES_PATH};
+    // More than a pipe holds, so that its reader's going is met.
+    how.input = std::string(20000, 'a') + "\x1b";
+    how.out = c.out;
+    how.readLimit = c.readLimit;
+    const suite::RunResult r = suite::run(how);
+    EXPECT_EQ(r.exitCode(), 1) << c.name;
+    EXPECT_EQ(r.errors, c.errors) << c.name;
+  }
+  const suite::RunResult fine = suite::runWithInput(KEYCODES_PATH, "a\x1b");
+  EXPECT_EQ(fine.exitCode(), 0);
+  EXPECT_EQ(fine.output, "Press keys; ESC ends.\r\n97\r\n");
 }
 
 }  // namespace

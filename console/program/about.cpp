@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "console/output/standard_output.h"
 #include "console/terminal/write_all.h"
 
 namespace console {
@@ -20,15 +21,6 @@ int writeOrReport(const char* name, std::initializer_list<const char*> parts) {
 }
 
 }  // namespace
-
-void reportWriteError(const char* name, int error) {
-  char line[256];
-  std::size_t length = 0;
-  for (const char* part : {name, ": write error: ", static_cast<const char*>(std::strerror(error))})
-    for (; *part && length < sizeof line - 1; ++part) line[length++] = *part;
-  line[length++] = '\n';
-  writeAll(kStandardError, {line, length});
-}
 
 int answerAbout(const char* name, const char* usage, int argc, char** argv) {
   if (argc != 2) return -1;

@@ -9,8 +9,4 @@ namespace console {
 // arguments, which the program ignores.
 int answerAbout(const char* name, const char* usage, int argc, char** argv);
 
-// Writes "NAME: write error: REASON" as one line to standard error. Needs
-// no memory that may be lacking: a reason too long is cut short.
-void reportWriteError(const char* name, int error);
-
 }  // namespace console

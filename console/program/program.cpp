@@ -1,6 +1,5 @@
 #include "console/program/program.h"
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "console/output/standard_output.h"
@@ -14,12 +13,9 @@ namespace {
 const char* programName = "";
 
 int endProgram(int status) {
-  Output& out = standardOutput();
-  out.flush();
-  terminal().restore();
-  if (!out.everFailed()) return status;
-  if (out.error() != EPIPE) reportWriteError(programName, out.error());
-  return 1;
+  const bool failed = endStandardOutput(programName);
+  terminal().restore();  // also when nothing was printed
+  return failed ? 1 : status;
 }
 
 }  // namespace
