@@ -143,13 +143,16 @@ TEST(KeyReports, AreAskedForKeyReadsAndUndoneAtEveryEnd) {
   }
 }
 
-// terminology takes the keyboard protocol's requests for a cursor's
-// restore: it is asked for the rest alone, as it says by TERMINOLOGY (its
-// TERM names xterm) or by a TERM of its own.
-TEST(KeyReports, TerminologyIsNotAskedForTheKeyboardProtocol) {
+// terminology and konsole take the keyboard protocol's requests for a
+// cursor's restore: they are asked for the rest alone, as they say by
+// what they set (their TERM names xterm) or by a TERM of their own.
+TEST(KeyReports, TerminalsThatTakeItForACursorMoveAreNotAskedForTheKeyboardProtocol) {
   const std::vector<std::string> kEnvs[] = {{"TERM=xterm-256color", "TERMINOLOGY=1"},
-                                             {"TERM=terminology"}};
+                                             {"TERM=terminology"},
+                                             {"TERM=xterm-256color", "KONSOLE_VERSION=221203"},
+                                             {"TERM=konsole-256color"}};
   for (std::vector<std::string> env : kEnvs) {
+    const std::string what = env.back();
     env.push_back("LC_ALL=C.UTF-8");
     suite::Pty pty;
     pid_t pid = pty.start({PACKCHARS_PATH}, env);
@@ -157,10 +160,10 @@ TEST(KeyReports, TerminologyIsNotAskedForTheKeyboardProtocol) {
     pty.type("AB");
     suite::statusOf(pid);
     screen += pty.readUntilNow();
-    EXPECT_EQ(screen.rfind("\x1b[?1h\x1b=\x1b[>4;1m\x1b[H", 0), 0u) << env[0] << ":\n" << screen;
-    EXPECT_EQ(screen.find("\x1b[>1u"), std::string::npos) << env[0];
-    EXPECT_EQ(screen.find("\x1b[<u"), std::string::npos) << env[0];
-    EXPECT_NE(screen.find("\x1b[>4m\x1b[?1l\x1b>"), std::string::npos) << env[0] << ": undone";
+    EXPECT_EQ(screen.rfind("\x1b[?1h\x1b=\x1b[>4;1m\x1b[H", 0), 0u) << what << ":\n" << screen;
+    EXPECT_EQ(screen.find("\x1b[>1u"), std::string::npos) << what;
+    EXPECT_EQ(screen.find("\x1b[<u"), std::string::npos) << what;
+    EXPECT_NE(screen.find("\x1b[>4m\x1b[?1l\x1b>"), std::string::npos) << what << ": undone";
   }
 }
 

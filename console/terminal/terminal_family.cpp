@@ -4,10 +4,12 @@
 
 namespace console {
 
-TerminalFamily familyOf(const char* term, const char* terminology) {
-  if (terminology != nullptr && std::strcmp(terminology, "1") == 0) return TerminalFamily::Terminology;
+TerminalFamily familyOf(const char* term, const char* terminology, const char* konsoleVersion) {
+  if ((terminology != nullptr && std::strcmp(terminology, "1") == 0) || konsoleVersion != nullptr)
+    return TerminalFamily::NoKeyboardProtocol;
   if (term == nullptr) return TerminalFamily::Other;
-  if (std::strncmp(term, "terminology", 11) == 0) return TerminalFamily::Terminology;
+  if (std::strncmp(term, "terminology", 11) == 0 || std::strncmp(term, "konsole", 7) == 0)
+    return TerminalFamily::NoKeyboardProtocol;
   if (std::strncmp(term, "rxvt", 4) == 0) return TerminalFamily::Rxvt;
   if (std::strcmp(term, "linux") == 0) return TerminalFamily::Linux;
   if (std::strcmp(term, "dumb") == 0) return TerminalFamily::Dumb;

@@ -90,7 +90,8 @@ bool Terminal::utf8() {
 
 TerminalFamily Terminal::family() {
   if (family_ < 0)
-    family_ = static_cast<int8_t>(familyOf(std::getenv("TERM"), std::getenv("TERMINOLOGY")));
+    family_ = static_cast<int8_t>(
+        familyOf(std::getenv("TERM"), std::getenv("TERMINOLOGY"), std::getenv("KONSOLE_VERSION")));
   return static_cast<TerminalFamily>(family_);
 }
 
@@ -206,7 +207,7 @@ void Terminal::setKeyReports(bool on, int patienceMs) {
   if (keyReportsOn_ == (on ? 1 : 0)) return;
   if (on && (screen_ < 0 || family() == TerminalFamily::Dumb)) return;
   keyReportsOn_ = on ? 1 : 0;
-  const bool protocol = family() != TerminalFamily::Terminology;
+  const bool protocol = family() != TerminalFamily::NoKeyboardProtocol;
   const std::string_view reports = on ? (protocol ? kKeyReportsOn : kKeyReportsOnButProtocol)
                                       : (protocol ? kKeyReportsOff : kKeyReportsOffButProtocol);
   writeAll(screen_, reports, {.patienceMs = patienceMs});
