@@ -59,19 +59,17 @@ int numbers(std::string_view params, uint32_t* values, int max) {
 bool reportedForm(std::string_view seq, uint32_t& code, int& modifier) {
   const char final = seq.back();
   if (seq[0] != '[' || (final != 'u' && final != '~')) return false;
-  uint32_t field[3];
+  uint32_t field[3] = {0, 1, 0};
   const int count = numbers(slice(seq, 1, seq.size() - 2), field, 3);
   if (final == 'u' && (count == 1 || count == 2)) {
     code = field[0];
-    modifier = count == 2 ? static_cast<int>(field[1] > 256 ? 0 : field[1]) : 1;
-    return true;
-  }
-  if (final == '~' && count == 3 && field[0] == 27) {
+  } else if (final == '~' && count == 3 && field[0] == 27) {
     code = field[2];
-    modifier = static_cast<int>(field[1] > 256 ? 0 : field[1]);
-    return true;
+  } else {
+    return false;
   }
-  return false;
+  modifier = field[1] > 256 ? 0 : static_cast<int>(field[1]);  // 0: none a key can carry
+  return true;
 }
 
 // A modifier parameter, 1..16; 0 when it is none that a key can carry.

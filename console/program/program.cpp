@@ -12,11 +12,9 @@ namespace {
 
 const char* programName = "";
 
-int endProgram(int status) {
-  const bool failed = endStandardOutput(programName);
-  terminal().restore();  // also when nothing was printed
-  return failed ? 1 : status;
-}
+// The output's end puts the terminal back too, whether or not anything
+// was printed.
+int endProgram(int status) { return endStandardOutput(programName) ? 1 : status; }
 
 }  // namespace
 
