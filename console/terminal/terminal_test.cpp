@@ -18,6 +18,7 @@
 
 #include "console/console.h"
 #include "testing/key_mode.h"
+#include "testing/process.h"
 #include "testing/pty.h"
 
 namespace {
@@ -191,6 +192,9 @@ TEST(TerminalRestore, StopPutsTheSettingsBackAndContinueTakesKeyModeAgain) {
     pid_t pid = startReader(pty, kReaders[0], 0, ownMain);
     ASSERT_TRUE(pty.waitForChangeFrom(before));
     const std::string keyMode = pty.settings();
+    // The stop lands during the read, as a stop of a program waiting for
+    // a key does: the mode is set a moment before the read begins.
+    ASSERT_TRUE(suite::waitUntil([&] { return suite::waitingToRead(pid); })) << start.name;
     kill(pid, SIGTSTP);
     std::optional<int> stopped = waitForEnd(pid, WUNTRACED);
     ASSERT_TRUE(stopped && WIFSTOPPED(*stopped)) << start.name;
