@@ -9,6 +9,8 @@ if(SANITIZE)
   target_compile_options(suite_build INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(suite_build INTERFACE -fsanitize=address,undefined)
+elseif(EMSCRIPTEN)
+  # WebAssembly, linked by emscripten as web/web.cmake says.
 elseif(FUZZ)
   target_compile_options(suite_build INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)

@@ -4,6 +4,10 @@
 function(suite_program name library manual)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${library} suite_runtime_free)
+  if(EMSCRIPTEN)
+    web_program(${name})
+    return()
+  endif()
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   if(WIN32)
     return()  # manual pages are for the POSIX hosts

@@ -1,7 +1,6 @@
 #include "console/screen/screen.h"
 
 #include <signal.h>
-#include <sys/ioctl.h>
 
 #include "console/terminal/terminal.h"
 #include "console/terminal/write_all.h"
@@ -102,8 +101,7 @@ int Screen::width() {
     width_ = kUnknown;
   }
   if (width_ == kUnknown) {
-    winsize size{};
-    width_ = fd_ >= 0 && ::ioctl(fd_, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+    width_ = columnsOf(fd_);
     if (column_ > width_ && width_ > 0) column_ = width_ - 1;
   }
   return width_;

@@ -1,6 +1,7 @@
 #include "console/terminal/terminal.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "console/terminal/key_reports.h"
 #include "console/terminal/locale.h"
 #include "linux_device.h"
 #include "console/terminal/write_all.h"
@@ -16,18 +18,6 @@ namespace console {
 namespace {
 
 constinit Terminal programTerminal(STDIN_FILENO, STDOUT_FILENO, true);
-
-// How the terminal reports keys while they are read, and back again:
-// keypad-transmit mode (the cursor keys and the keypad in application
-// mode), then the two ways of telling every key apart that a terminal may
-// know, xterm's modifyOtherKeys and the progressive keyboard protocol
-// (ESC as CSI 27 u, so it needs no wait). A terminal ignores those it
-// does not know.
-constexpr std::string_view kKeyReportsOn = "\x1b[?1h\x1b=\x1b[>4;1m\x1b[>1u";
-constexpr std::string_view kKeyReportsOff = "\x1b[<u\x1b[>4m\x1b[?1l\x1b>";
-// Where the keyboard protocol's requests would move the cursor: the rest.
-constexpr std::string_view kKeyReportsOnButProtocol = "\x1b[?1h\x1b=\x1b[>4;1m";
-constexpr std::string_view kKeyReportsOffButProtocol = "\x1b[>4m\x1b[?1l\x1b>";
 
 // `path` opened for writing, on a descriptor above 2: were standard
 // output closed, the terminal must not take its place and receive
@@ -70,6 +60,11 @@ bool sameSettings(const termios& a, const termios& b) {
 }  // namespace
 
 Terminal& terminal() { return programTerminal; }
+
+int columnsOf(int fd) {
+  winsize size{};
+  return fd >= 0 && ::ioctl(fd, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
 
 int8_t Terminal::decided(int8_t& decision, bool (*decide)(Terminal&)) {
   if (decision < 0) decision = decide(*this) ? 1 : 0;
@@ -207,10 +202,7 @@ void Terminal::setKeyReports(bool on, int patienceMs) {
   if (keyReportsOn_ == (on ? 1 : 0)) return;
   if (on && (screen_ < 0 || family() == TerminalFamily::Dumb)) return;
   keyReportsOn_ = on ? 1 : 0;
-  const bool protocol = family() != TerminalFamily::NoKeyboardProtocol;
-  const std::string_view reports = on ? (protocol ? kKeyReportsOn : kKeyReportsOnButProtocol)
-                                      : (protocol ? kKeyReportsOff : kKeyReportsOffButProtocol);
-  writeAll(screen_, reports, {.patienceMs = patienceMs});
+  writeAll(screen_, keyReports(on, family()), {.patienceMs = patienceMs});
 }
 
 void Terminal::restore() {

@@ -114,4 +114,7 @@ class Terminal {
 // which has no foreground to hold. Async-signal-safe.
 bool holdsForeground(int fd);
 
+// The width of the terminal on `fd` in columns; 0 when it has none.
+int columnsOf(int fd);
+
 }  // namespace console

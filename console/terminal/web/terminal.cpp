@@ -1,0 +1,43 @@
+#include "console/terminal/terminal.h"
+
+#include <cstdlib>
+
+#include "console/terminal/key_reports.h"
+#include "console/terminal/write_all.h"
+#include "page.h"
+
+namespace console {
+namespace {
+
+constinit Terminal programTerminal(0, 1, true);
+
+}  // namespace
+
+Terminal& terminal() { return programTerminal; }
+
+bool Terminal::inputIsTerminal() { return onPage(); }
+
+int columnsOf(int fd) { return fd >= 0 && onPage() ? pageColumns() : 0; }
+
+void Terminal::use(InputMode mode) {
+  if (!inputIsTerminal()) return;
+  if (!taken_) {
+    taken_ = true;
+    if (void (*prepare)() = beforeFirstTake_) {
+      beforeFirstTake_ = nullptr;
+      prepare();
+    }
+    if (programs_) std::atexit([] { programTerminal.restore(); });
+  }
+  setKeyReports(mode == InputMode::Keys);
+}
+
+void Terminal::restore() { setKeyReports(false); }
+
+void Terminal::setKeyReports(bool on) {
+  if (keyReportsOn_ == (on ? 1 : 0)) return;
+  keyReportsOn_ = on ? 1 : 0;
+  writeAll(output_, keyReports(on, family()));
+}
+
+}  // namespace console
