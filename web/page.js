@@ -4,7 +4,7 @@
 // writes is drawn by the widget as a terminal draws it.
 "use strict";
 
-const widget = new Terminal({ cols: 80, rows: 25, scrollback: 0, fontFamily: "monospace" });
+const widget = new Terminal({ cols: 80, rows: 25, scrollback: 1000, fontFamily: "monospace" });
 widget.open(document.getElementById("screen"));
 const status = document.getElementById("status");
 const again = document.getElementById("again");
@@ -113,6 +113,18 @@ function runProgram(name) {
   run(name).catch((error) => { status.textContent = String(error); });
 }
 
+// The editing keys the widget keeps for its scrollback and clipboard, or
+// sends without their modifiers (Shift, Ctrl and Alt with PgUp, PgDn and
+// Ins), sent as xterm sends them.
+const editingKeys = { PageUp: 5, PageDown: 6, Insert: 2 };
+widget.attachCustomKeyEventHandler((event) => {
+  const number = editingKeys[event.key];
+  const modifiers = (event.shiftKey ? 1 : 0) + (event.altKey ? 2 : 0) + (event.ctrlKey ? 4 : 0);
+  if (number === undefined || modifiers === 0 || event.metaKey) return true;
+  if (event.type === "keydown") widget.input(`\x1b[${number};${modifiers + 1}~`, true);
+  event.preventDefault();
+  return false;
+});
 widget.onData((text) => { if (current && !current.ended) current.typed(text); });
 for (const button of document.querySelectorAll("#programs button"))
   button.onclick = () => runProgram(button.dataset.program);

@@ -11,15 +11,20 @@ set_property(CACHE WEB_RUNTIME PROPERTY STRINGS page node)
 # among Debian's Node.js modules.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
+# Every program of the build, the cross-check's own among them.
+add_link_options(-sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1)
+if(WEB_RUNTIME STREQUAL node)
+  add_link_options(-sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1)
+else()
+  # The page calls main itself, to end the program when main returns.
+  add_link_options(-sENVIRONMENT=web -sMODULARIZE=1 -sINVOKE_RUN=0
+                   -sEXPORTED_FUNCTIONS=_main,_page_program_returned
+                   -sEXPORTED_RUNTIME_METHODS=ccall)
+endif()
+
+# A program of the page: started by the function start_NAME.
 function(web_program name)
-  target_link_options(${name} PRIVATE -sASYNCIFY -sEXIT_RUNTIME=1 -sASYNCIFY_STACK_SIZE=65536)
-  if(WEB_RUNTIME STREQUAL node)
-    target_link_options(${name} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1)
-  else()
-    # The page calls main itself, to end the program when main returns.
-    target_link_options(${name} PRIVATE -sENVIRONMENT=web -sMODULARIZE=1
-                        -sEXPORT_NAME=start_${name} -sINVOKE_RUN=0
-                        -sEXPORTED_FUNCTIONS=_main,_page_program_returned
-                        -sEXPORTED_RUNTIME_METHODS=ccall)
+  if(WEB_RUNTIME STREQUAL page)
+    target_link_options(${name} PRIVATE -sEXPORT_NAME=start_${name})
   endif()
 endfunction()
