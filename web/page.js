@@ -22,6 +22,14 @@ class Run {
     this.taken = 0;
     this.written = 0;
     this.ended = false;
+    this.leftBehind = false;
+  }
+
+  // Another program takes the widget: this one's input ends, so that it
+  // ends as a program does at the end of its input, and is gone.
+  leave() {
+    this.leftBehind = true;
+    if (this.wake) this.wake(1);
   }
 
   typed(text) {
@@ -37,13 +45,14 @@ class Run {
   }
   columns() { return widget.cols; }
   byteWithin(ms) {
-    if (this.head < this.typedBytes.length) return Promise.resolve(1);
+    if (this.head < this.typedBytes.length || this.leftBehind) return Promise.resolve(1);
     return new Promise((resolve) => {
       const timer = ms >= 0 ? setTimeout(() => this.woken(resolve, 0, timer), ms) : null;
       this.wake = (got) => this.woken(resolve, got, timer);
     });
   }
   take(size) {
+    if (this.leftBehind) return new Uint8Array(0);
     const end = Math.min(this.typedBytes.length, this.head + size);
     const bytes = Uint8Array.from(this.typedBytes.slice(this.head, end));
     this.taken += bytes.length;
@@ -80,6 +89,7 @@ function programModule(name) {
 
 async function run(name) {
   const run = new Run(name);
+  if (current && !current.ended) current.leave();
   current = run;
   again.hidden = true;
   widget.reset();
@@ -95,9 +105,13 @@ async function run(name) {
     onExit: (code) => ended(run, name + " ended (exit status " + code + ")."),
     onAbort: (what) => ended(run, name + " stopped: " + what),
   });
-  // main, with no arguments; an exit on the way ends the run by itself.
+  // main, with no arguments. A call that waits holds the runtime alive
+  // until it returns, which would keep an exit on the way (Ctrl+C in a
+  // line, say) from ending the program: let go of that hold, so the
+  // program's own exit ends it, its exit handlers run.
   program.ccall("main", "number", ["number", "number"], [0, 0], { async: true })
     .then((code) => program._page_program_returned(code), () => {});
+  program.runtimeKeepalivePop();
 }
 
 function ended(run, text) {

@@ -16,10 +16,11 @@ add_link_options(-sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1)
 if(WEB_RUNTIME STREQUAL node)
   add_link_options(-sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1)
 else()
-  # The page calls main itself, to end the program when main returns.
+  # The page calls main itself, to end the program when main returns
+  # (page.js says how).
   add_link_options(-sENVIRONMENT=web -sMODULARIZE=1 -sINVOKE_RUN=0
                    -sEXPORTED_FUNCTIONS=_main,_page_program_returned
-                   -sEXPORTED_RUNTIME_METHODS=ccall)
+                   -sEXPORTED_RUNTIME_METHODS=ccall,runtimeKeepalivePop)
 endif()
 
 # A program of the page: started by the function start_NAME.

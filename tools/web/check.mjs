@@ -196,6 +196,37 @@ await check(`keys (${keyRows.length} rows)`, async (page) => {
   if (wrong.length) return wrong.join(", ");
 });
 
+// Characters as on a UTF-8 terminal: a Latin-1 one reads as its code and
+// is echoed as itself, one beyond U+00FF reads as "?"; Ctrl+C is a key.
+for (const [typed, codes, echo] of [["éA", "233 65", "packed: é"], ["€A", "63 65", "packed: ?"],
+                                    ["^cA", "3 65", null]]) {
+  await check(`${typed.slice(0, -1)} at packchars's prompt`, async (page) => {
+    await open(page);
+    await start(page, "packchars");
+    await waitForText(page, "1. character");
+    await waitUntilWaiting(page);
+    if (typed.startsWith("^")) await press(page, typed[1], ["Control"]);
+    else await page.keyboard.type(typed[0]);
+    await page.keyboard.type("A");
+    await waitForText(page, "Packed integer");
+    const shown = await screen(page);
+    const got = [...shown.matchAll(/character in binary.*\(Dec: (\d+)\)/g)].map((m) => m[1]);
+    if (got.join(" ") !== codes) return `codes ${got.join(" ")}`;
+    if (echo && !shown.includes(echo)) return `the echo:\n${shown}`;
+  });
+}
+
+await check("Ctrl+C in line input ends the program, status 130", async (page) => {
+  await open(page);
+  await start(page, "typeviews");
+  await waitForText(page, "Enter a char :");
+  await waitUntilWaiting(page);
+  await page.keyboard.type("12");
+  await press(page, "c", ["Control"]);
+  const status = await endStatus(page);
+  if (status !== 130) return `status ${status}`;
+});
+
 await check("ESC ends dealhand, another key deals again", async (page) => {
   await open(page);
   await start(page, "dealhand");
@@ -262,6 +293,20 @@ await check("run again after the end", async (page) => {
   await waitUntilWaiting(page);
   await page.keyboard.type("xy");
   await waitForText(page, "(Dec: 30841)");
+});
+
+await check("a program left for another ends", async (page) => {
+  await open(page);
+  for (const [program, prompt] of [["dealhand", "ESC to exit"], ["typeviews", "Enter a char :"]]) {
+    await start(page, program);
+    await waitForText(page, prompt);
+    await waitUntilWaiting(page);
+    await page.evaluate(() => { window.leftRun = cardsPage.current(); });
+    await start(page, "packchars");
+    await page.waitForFunction(() => window.leftRun.ended, { timeout: patience });
+    await waitForText(page, "1. character");
+    if (await page.evaluate(() => cardsPage.current().ended)) return "the new run ended too";
+  }
 });
 
 await check("keys typed before the program waits", async (page) => {

@@ -16,11 +16,12 @@ constexpr int kInterrupted = 130;
 
 void showOnPage(std::string_view echo) { writeAll(kStandardOutput, echo); }
 
-uint8_t nextTypedByte() {
+// The next byte typed; -1 once the page has no more for this run (it ran
+// another program in its place).
+int nextTypedByte() {
   pageByteWithin(-1);
   uint8_t byte = 0;
-  pageTake(&byte, 1);
-  return byte;
+  return pageTake(&byte, 1) == 1 ? byte : -1;
 }
 
 // A line as a terminal's line mode gives it: edited until Enter, then
@@ -29,7 +30,9 @@ std::ptrdiff_t readLine(uint8_t* into, std::size_t size) {
   static LineEditor editor(showOnPage);
   static std::string_view pending;
   while (pending.empty()) {
-    switch (editor.take(nextTypedByte())) {
+    const int byte = nextTypedByte();
+    if (byte < 0) return 0;
+    switch (editor.take(static_cast<uint8_t>(byte))) {
       case LineEditor::Step::Typing: break;
       case LineEditor::Step::Line: pending = editor.line(); break;
       case LineEditor::Step::End: return 0;
