@@ -33,6 +33,7 @@ async function check(name, body) {
   let page;
   try {
     page = await browser.newPage();
+    await page.setViewport({ width: 920, height: 900 });
     const problem = await body(page);
     report(name, problem || "");
   } catch (error) {
