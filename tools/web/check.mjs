@@ -6,24 +6,9 @@
 //   node check.mjs URL SCREENSHOT-FOLDER PROGRAMS-PAGE KEY-TABLE
 // with the browser driver installed in the folder WEB_DRIVER.
 import { readFileSync } from "node:fs";
-import { createRequire } from "node:module";
-
-const puppeteer = createRequire(`${process.env.WEB_DRIVER}/`)("puppeteer-core");
+import { browser, paste, patience, screen, waitForText } from "./browser.mjs";
 
 const [url, shots, programsPage, keyTablePath] = process.argv.slice(2);
-const patience = 20000;  // for what takes milliseconds on an idle machine
-
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-  headless: true,
-  userDataDir: process.env.CHROMIUM_PROFILE,
-  args: [
-    "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync",
-    // Chromium's sandbox refuses to start as root.
-    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-  ],
-});
 
 function report(name, problem) {
   console.log(problem ? `web-check ${name}: failed: ${problem}` : `web-check ${name}: ok`);
@@ -49,31 +34,6 @@ async function open(page, clockMs) {
     await page.evaluateOnNewDocument((ms) => { Date.now = () => ms; }, clockMs);
   await page.goto(url);
   await page.waitForFunction(() => window.cardsPage !== undefined, { timeout: patience });
-}
-
-// The widget's rows, blanks at their ends left out, blank rows at the end
-// too.
-function screen(page) {
-  return page.evaluate(() => {
-    const buffer = cardsPage.widget.buffer.active;
-    const rows = [];
-    for (let i = 0; i < buffer.length; ++i) rows.push(buffer.getLine(i).translateToString(true));
-    while (rows.length && rows[rows.length - 1] === "") rows.pop();
-    return rows.join("\n");
-  });
-}
-
-async function waitForText(page, text) {
-  try {
-    await page.waitForFunction((wanted) => {
-      const buffer = cardsPage.widget.buffer.active;
-      for (let i = 0; i < buffer.length; ++i)
-        if (buffer.getLine(i).translateToString(true).includes(wanted)) return true;
-      return false;
-    }, { timeout: patience, polling: 20 }, text);
-  } catch {
-    throw new Error(`no "${text}" on the screen:\n${await screen(page)}`);
-  }
 }
 
 // The run's state: whether the program waits for a key, its counts.
@@ -109,16 +69,6 @@ async function press(page, key, modifiers = []) {
   for (const m of modifiers) await page.keyboard.down(m);
   await page.keyboard.press(key);
   for (const m of [...modifiers].reverse()) await page.keyboard.up(m);
-}
-
-// Text pasted into the widget, as a paste from the clipboard comes.
-function paste(page, text) {
-  return page.evaluate((text) => {
-    const data = new DataTransfer();
-    data.setData("text/plain", text);
-    document.querySelector("#screen textarea")
-      .dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
-  }, text);
 }
 
 function trimmed(text) {

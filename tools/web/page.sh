@@ -1,0 +1,43 @@
+# The page for the checks and the measure (sourced, once `work`, a folder
+# of the caller's own, is set): built, with the browser driver, and served.
+
+# Builds the page and installs the browser driver in build/web/driver
+# (WEB_DRIVER), npm's cache and logs in `work`.
+buildPage() {
+  export npm_config_cache=$work/npm-cache npm_config_update_notifier=false
+  cmake --preset web >/dev/null
+  cmake --build --preset web >/dev/null
+  export WEB_DRIVER=$PWD/build/web/driver
+  mkdir -p "$WEB_DRIVER"
+  cp web/package.json web/package-lock.json "$WEB_DRIVER"
+  npm ci --no-audit --no-fund --prefix "$WEB_DRIVER" >/dev/null 2>"$work/npm.log" ||
+    { cat "$work/npm.log"; return 1; }
+}
+
+# Serves build/web/page on 127.0.0.1 until the caller ends: pageUrl is its
+# address, pageServer the server's process.
+servePage() {
+  node tools/web/serve.mjs build/web/page >"$work/server.log" 2>&1 &
+  pageServer=$!
+  local _
+  for _ in $(seq 200); do
+    grep -q '^serving ' "$work/server.log" && break
+    kill -0 "$pageServer" 2>/dev/null || break
+    sleep 0.1
+  done
+  local port
+  port=$(sed -n 's/^serving //p' "$work/server.log")
+  [ -n "$port" ] || { echo "the page's server did not start: $(cat "$work/server.log")"; return 1; }
+  pageUrl=http://127.0.0.1:$port/
+}
+
+# Ends the server, if one was started.
+endPage() {
+  if [ -n "${pageServer-}" ]; then
+    kill "$pageServer" 2>/dev/null || true
+    wait "$pageServer" 2>/dev/null || true
+  fi
+}
+
+# Chromium, with a profile of its own in `work`.
+export CHROMIUM=${CHROMIUM:-$(command -v chromium || true)} CHROMIUM_PROFILE=$work/profile
