@@ -45,7 +45,7 @@ LineEditor::Step LineEditor::take(uint8_t byte) {
   append(byte);
   if (isControl(byte) && byte != '\t') {
     // Shown as a terminal shows it: Ctrl+Z as ^Z.
-    const char shown[2] = {'^', static_cast<char>(byte == kDelete ? '?' : byte + 64)};
+    const char shown[2] = {'^', static_cast<char>(byte + 64)};
     show_({shown, 2});
   } else {
     show_({reinterpret_cast<const char*>(&byte), 1});
