@@ -12,7 +12,7 @@ const encoder = new TextEncoder();
 let current = null;
 
 // A run: the bytes typed and not yet taken, the program's one wait for
-// them, and counts of what went each way.
+// them, and the count of those it took.
 class Run {
   constructor(name) {
     this.name = name;
@@ -20,7 +20,6 @@ class Run {
     this.head = 0;
     this.wake = null;
     this.taken = 0;
-    this.written = 0;
     this.ended = false;
     this.leftBehind = false;
   }
@@ -40,7 +39,6 @@ class Run {
   // What the program asks of the page.
   write(bytes) {
     if (current !== this) return;
-    this.written += bytes.length;
     widget.write(bytes);
   }
   columns() { return widget.cols; }

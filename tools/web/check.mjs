@@ -52,6 +52,18 @@ async function waitUntilWaiting(page) {
   }, { timeout: patience, polling: 10 });
 }
 
+// The prompt on the screen and the program waiting for its key.
+async function atPrompt(page, prompt) {
+  await waitForText(page, prompt);
+  await waitUntilWaiting(page);
+}
+
+// The two codes packchars shows.
+async function packedCodes(page) {
+  return [...(await screen(page)).matchAll(/character in binary.*\(Dec: (\d+)\)/g)]
+    .map((m) => Number(m[1]));
+}
+
 async function start(page, program) {
   await page.click(`button[data-program=${program}]`);
 }
@@ -103,8 +115,7 @@ for (const e of examples) {
     await open(page, e.clockMs);
     await start(page, e.name);
     for (const [prompt, keys] of e.steps) {
-      await waitForText(page, prompt);
-      await waitUntilWaiting(page);
+      await atPrompt(page, prompt);
       for (const key of keys) {
         if (key === "Enter") await press(page, "Enter");
         else await page.keyboard.type(key);
@@ -132,13 +143,11 @@ await check(`keys (${keyRows.length} rows)`, async (page) => {
   for (const row of keyRows) {
     try {
       await page.evaluate(() => cardsPage.runProgram("packchars"));
-      await waitForText(page, "1. character");
-      await waitUntilWaiting(page);
+      await atPrompt(page, "1. character");
       const parts = row.keys.split("+");
       await press(page, parts.pop(), parts);
       await waitForText(page, "Packed integer");
-      const codes = [...(await screen(page)).matchAll(/character in binary.*\(Dec: (\d+)\)/g)]
-        .map((m) => Number(m[1]));
+      const codes = await packedCodes(page);
       if (codes[0] !== 0 || codes[1] !== row.code) wrong.push(`${row.keys}: ${codes.join(" ")}`);
     } catch (error) {
       wrong.push(`${row.keys}: ${(await screen(page)).split("\n").slice(-3).join("|")}`);
@@ -154,15 +163,14 @@ for (const [typed, codes, echo] of [["éA", "233 65", "packed: é"], ["€A", "6
   await check(`${typed.slice(0, -1)} at packchars's prompt`, async (page) => {
     await open(page);
     await start(page, "packchars");
-    await waitForText(page, "1. character");
-    await waitUntilWaiting(page);
+    await atPrompt(page, "1. character");
     if (typed.startsWith("^")) await press(page, typed[1], ["Control"]);
     else await page.keyboard.type(typed[0]);
     await page.keyboard.type("A");
     await waitForText(page, "Packed integer");
+    const got = (await packedCodes(page)).join(" ");
+    if (got !== codes) return `codes ${got}`;
     const shown = await screen(page);
-    const got = [...shown.matchAll(/character in binary.*\(Dec: (\d+)\)/g)].map((m) => m[1]);
-    if (got.join(" ") !== codes) return `codes ${got.join(" ")}`;
     if (echo && !shown.includes(echo)) return `the echo:\n${shown}`;
   });
 }
@@ -170,8 +178,7 @@ for (const [typed, codes, echo] of [["éA", "233 65", "packed: é"], ["€A", "6
 await check("Ctrl+C in line input ends the program, status 130", async (page) => {
   await open(page);
   await start(page, "typeviews");
-  await waitForText(page, "Enter a char :");
-  await waitUntilWaiting(page);
+  await atPrompt(page, "Enter a char :");
   await page.keyboard.type("12");
   await press(page, "c", ["Control"]);
   const status = await endStatus(page);
@@ -181,8 +188,7 @@ await check("Ctrl+C in line input ends the program, status 130", async (page) =>
 await check("ESC ends dealhand, another key deals again", async (page) => {
   await open(page);
   await start(page, "dealhand");
-  await waitForText(page, "ESC to exit");
-  await waitUntilWaiting(page);
+  await atPrompt(page, "ESC to exit");
   const before = (await runState(page)).taken;
   await press(page, "Space");
   await page.waitForFunction((n) => cardsPage.current().taken > n && cardsPage.current().wake,
@@ -240,8 +246,7 @@ await check("run again after the end", async (page) => {
   const offer = await page.$eval("#again", (e) => (e.hidden ? "" : e.textContent));
   if (offer !== "Run packchars again") return `the offer: "${offer}"`;
   await page.click("#again");
-  await waitForText(page, "1. character");
-  await waitUntilWaiting(page);
+  await atPrompt(page, "1. character");
   await page.keyboard.type("xy");
   await waitForText(page, "(Dec: 30841)");
 });
@@ -250,8 +255,7 @@ await check("a program left for another ends", async (page) => {
   await open(page);
   for (const [program, prompt] of [["dealhand", "ESC to exit"], ["typeviews", "Enter a char :"]]) {
     await start(page, program);
-    await waitForText(page, prompt);
-    await waitUntilWaiting(page);
+    await atPrompt(page, prompt);
     await page.evaluate(() => { window.leftRun = cardsPage.current(); });
     await start(page, "packchars");
     await page.waitForFunction(() => window.leftRun.ended, { timeout: patience });
@@ -276,8 +280,7 @@ await check("a run ended with keys queued leaves none to the next", async (page)
   const queued = (await runState(page)).queued;
   if (queued === 0) return "no keys were left queued, so nothing was checked";
   await page.click("#again");
-  await waitForText(page, "integer:");
-  await waitUntilWaiting(page);
+  await atPrompt(page, "integer:");
   const state = await runState(page);
   if (state.taken !== 0 || state.queued !== 0) return `the new run had keys: ${JSON.stringify(state)}`;
 });
@@ -285,8 +288,7 @@ await check("a run ended with keys queued leaves none to the next", async (page)
 await check("a paste of 10,000 characters into dealhand", async (page) => {
   await open(page);
   await start(page, "dealhand");
-  await waitForText(page, "ESC to exit");
-  await waitUntilWaiting(page);
+  await atPrompt(page, "ESC to exit");
   // Each deal clears the screen once.
   await page.evaluate(() => {
     const run = cardsPage.current();

@@ -35,8 +35,8 @@ void Terminal::use(InputMode mode) {
 void Terminal::restore() { setKeyReports(false); }
 
 void Terminal::setKeyReports(bool on) {
-  if (keyReportsOn_ == (on ? 1 : 0)) return;
-  keyReportsOn_ = on ? 1 : 0;
+  if (keyReportsOn_ == on) return;
+  keyReportsOn_ = on;
   writeAll(output_, keyReports(on, family()));
 }
 

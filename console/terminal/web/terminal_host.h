@@ -1,6 +1,4 @@
 #pragma once
-#include <signal.h>
-
 #include <cstdint>
 
 #include "console/terminal/input_mode.h"
@@ -47,7 +45,7 @@ class Terminal {
   bool programs_;
   void (*beforeFirstTake_)() = nullptr;
   bool taken_ = false;
-  volatile sig_atomic_t keyReportsOn_ = 0;
+  bool keyReportsOn_ = false;
 };
 
 // The page's program holds its widget's foreground always.
