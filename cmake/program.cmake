@@ -1,11 +1,14 @@
 # suite_program(NAME LIBRARY MANUAL): a program, the thin main.cpp of its
 # folder over its library, installed with its manual page (NAME.SECTION),
 # compressed as Debian keeps them.
+# The web page runs the four from one module of its own (web/).
 function(suite_program name library manual)
+  if(EMSCRIPTEN AND WEB_RUNTIME STREQUAL page)
+    return()
+  endif()
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${library} suite_runtime_free)
   if(EMSCRIPTEN)
-    web_program(${name})
     return()
   endif()
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

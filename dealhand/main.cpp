@@ -1,20 +1,3 @@
-#include "dealer.h"
-#include "console/console.h"
+#include "program.h"
 
-namespace {
-
-constexpr char kUsage[] =
-    "Usage: dealhand [--help | --version]\n"
-    "Deals five-card poker hands from a freshly shuffled deck, lists each card\n"
-    "with its position in the deck and judges the hand, cycle after cycle.\n"
-    "\n"
-    "Keys: ESC ends the program; any other key deals again. They come from\n"
-    "standard input, so a pipe or a file can feed them.\n"
-    "\n"
-    "The manual: man 6 dealhand\n";
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return console::runProgram({"dealhand", kUsage, runDealer, console::InputMode::Keys}, argc, argv);
-}
+int main(int argc, char** argv) { return console::runProgram(dealhandProgram, argc, argv); }

@@ -1,20 +1,3 @@
-#include "packer.h"
-#include "console/console.h"
+#include "program.h"
 
-namespace {
-
-constexpr char kUsage[] =
-    "Usage: packchars [--help | --version]\n"
-    "Reads two keys and packs their codes into one 16-bit number, the first in\n"
-    "the high byte, shown in binary and in decimal.\n"
-    "\n"
-    "Keys: any two; a cursor or function key counts as two (0, then its scan\n"
-    "code). They come from standard input, so a pipe or a file can feed them.\n"
-    "\n"
-    "The manual: man 1 packchars\n";
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return console::runProgram({"packchars", kUsage, runPacker, console::InputMode::Keys}, argc, argv);
-}
+int main(int argc, char** argv) { return console::runProgram(packcharsProgram, argc, argv); }

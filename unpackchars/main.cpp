@@ -1,20 +1,3 @@
-#include "unpacker.h"
-#include "console/console.h"
+#include "program.h"
 
-namespace {
-
-constexpr char kUsage[] =
-    "Usage: unpackchars [--help | --version]\n"
-    "Reads one number and splits it into two characters, the high byte first,\n"
-    "each shown as itself, in binary and in decimal.\n"
-    "\n"
-    "Input: one line holding the number, from the terminal or a pipe. Ctrl+D,\n"
-    "or Ctrl+Z then Enter, ends the input.\n"
-    "\n"
-    "The manual: man 1 unpackchars\n";
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return console::runProgram({"unpackchars", kUsage, runUnpacker, console::InputMode::Lines}, argc, argv);
-}
+int main(int argc, char** argv) { return console::runProgram(unpackcharsProgram, argc, argv); }

@@ -1,18 +1,29 @@
 // The page's side of the web host: the terminal widget, and one run of a
-// program in it at a time. The widget's keys become bytes the program
-// takes (console/terminal/web/page.h asks for them); what the program
-// writes is drawn by the widget as a terminal draws it.
+// program in it at a time. What a program writes is drawn by the widget as
+// a terminal draws it; the keys typed reach it as console/terminal/web/
+// page.h asks for them: reports of keys while it reads keys (keys.js),
+// the widget's bytes while it reads lines, which the host edits.
 "use strict";
 
-const widget = new Terminal({ cols: 80, rows: 25, scrollback: 1000, fontFamily: "monospace" });
-widget.open(document.getElementById("screen"));
+const screenBox = document.getElementById("screen");
 const status = document.getElementById("status");
 const again = document.getElementById("again");
+const readerMode = document.getElementById("reader");
+const keyBar = document.getElementById("keybar");
 const encoder = new TextEncoder();
+
+const readerSetting = "cards-and-bits screen reader mode";
+readerMode.checked = localStorage.getItem(readerSetting) === "on";
+
+screenBox.replaceChildren();
+const widget = new Terminal({ cols: 80, rows: 25, scrollback: 1000, fontFamily: "monospace",
+                              screenReaderMode: readerMode.checked });
+widget.open(screenBox);
 let current = null;
 
 // A run: the bytes typed and not yet taken, the program's one wait for
-// them, and the count of those it took.
+// them, the count of those it took, whether it reads keys, and what it
+// wrote that the widget has not been given yet.
 class Run {
   constructor(name) {
     this.name = name;
@@ -22,7 +33,12 @@ class Run {
     this.taken = 0;
     this.ended = false;
     this.leftBehind = false;
+    this.readsKeys = false;
+    this.output = [];
+    this.outputLength = 0;
   }
+
+  running() { return current === this && !this.ended; }
 
   // Another program takes the widget: this one's input ends, so that it
   // ends as a program does at the end of its input, and is gone.
@@ -36,12 +52,16 @@ class Run {
     if (this.wake) this.wake(1);
   }
 
-  // What the program asks of the page.
+  // What the program asks of the page. A write is kept, and everything
+  // written in one task reaches the widget as one write at its end.
   write(bytes) {
     if (current !== this) return;
-    widget.write(bytes);
+    if (this.output.length === 0) flushSoon(this);
+    this.output.push(bytes);
+    this.outputLength += bytes.length;
   }
   columns() { return widget.cols; }
+  keyReports(on) { this.readsKeys = on !== 0; }
   byteWithin(ms) {
     if (this.head < this.typedBytes.length || this.leftBehind) return Promise.resolve(1);
     return new Promise((resolve) => {
@@ -67,22 +87,30 @@ class Run {
     this.wake = null;
     resolve(got);
   }
+
+  // What the program wrote, to the widget; `shown` is called once the
+  // widget has read it.
+  flush(shown = () => {}) {
+    const bytes = new Uint8Array(this.outputLength);
+    let at = 0;
+    for (const part of this.output) {
+      bytes.set(part, at);
+      at += part.length;
+    }
+    this.output = [];
+    this.outputLength = 0;
+    if (current === this) widget.write(bytes, shown);
+  }
 }
 
-const loaded = new Map();
-
-// A program's module, its script loaded once.
-function programModule(name) {
-  if (!loaded.has(name)) {
-    loaded.set(name, new Promise((resolve, reject) => {
-      const script = document.createElement("script");
-      script.src = name + ".js";
-      script.onload = () => resolve(window["start_" + name]);
-      script.onerror = () => reject(new Error("could not load " + name + ".js"));
-      document.head.appendChild(script);
-    }));
-  }
-  return loaded.get(name);
+// A flush at the end of the task: a message is a task of its own, which
+// a timer's least wait would delay.
+const flushes = new MessageChannel();
+const flushing = [];
+flushes.port1.onmessage = () => { for (const run of flushing.splice(0)) run.flush(); };
+function flushSoon(run) {
+  flushing.push(run);
+  flushes.port2.postMessage(null);
 }
 
 async function run(name) {
@@ -92,22 +120,20 @@ async function run(name) {
   again.hidden = true;
   widget.reset();
   widget.focus();
-  status.textContent = name + " runs: type in the terminal.";
-  const start = await programModule(name);
-  if (current !== run) return;
-  const program = await start({
+  status.textContent = `${name} runs: type in the terminal.`;
+  const program = await startPrograms({
     page: run,
-    thisProgram: name,
     print: () => {},
     printErr: (text) => console.error(text),
-    onExit: (code) => ended(run, name + " ended (exit status " + code + ")."),
-    onAbort: (what) => ended(run, name + " stopped: " + what),
+    onExit: (code) => ended(run, `${name} ended (exit status ${code}).`),
+    onAbort: (what) => ended(run, `${name} stopped: ${what}`),
   });
-  // main, with no arguments. A call that waits holds the runtime alive
-  // until it returns, which would keep an exit on the way (Ctrl+C in a
-  // line, say) from ending the program: let go of that hold, so the
+  if (current !== run) return;
+  // The program, as its main is run. A call that waits holds the runtime
+  // alive until it returns, which would keep an exit on the way (Ctrl+C in
+  // a line, say) from ending the program: let go of that hold, so the
   // program's own exit ends it, its exit handlers run.
-  program.ccall("main", "number", ["number", "number"], [0, 0], { async: true })
+  program.ccall("page_run", "number", ["string"], [name], { async: true })
     .then((code) => program._page_program_returned(code), () => {});
   program.runtimeKeepalivePop();
 }
@@ -115,31 +141,157 @@ async function run(name) {
 function ended(run, text) {
   run.ended = true;
   if (current !== run) return;
+  run.flush();
   status.textContent = text;
-  again.textContent = "Run " + run.name + " again";
+  again.textContent = `Run ${run.name} again`;
   again.hidden = false;
   again.onclick = () => runProgram(run.name);
+  const focused = document.activeElement;
+  if (!focused || focused === document.body || screenBox.contains(focused)) again.focus();
 }
 
+const programs = [...document.querySelectorAll("#programs button")].map((b) => b.dataset.program);
+
 function runProgram(name) {
+  if (!programs.includes(name)) return;
+  if (location.hash !== `#${name}`) history.replaceState(null, "", `#${name}`);
   run(name).catch((error) => { status.textContent = String(error); });
 }
 
-// The editing keys the widget keeps for its scrollback and clipboard, or
-// sends without their modifiers (Shift, Ctrl and Alt with PgUp, PgDn and
-// Ins), sent as xterm sends them.
-const editingKeys = { PageUp: 5, PageDown: 6, Insert: 2 };
+function running() { return current !== null && current.running(); }
+
+// The page's own keys, which never reach a program.
+function leavesTerminal(key) {
+  return key.ctrlKey && key.shiftKey && !key.altKey && key.code === "KeyL";
+}
+function copies(key) {
+  return key.ctrlKey && !key.altKey && key.code === "KeyC" && widget.hasSelection();
+}
+function pastes(key) {
+  return key.ctrlKey && !key.altKey && key.code === "KeyV" && (key.shiftKey || !current?.readsKeys);
+}
+
+// Focus to what follows the terminal in the page's order.
+function focusAfterTerminal() {
+  const focusable = [...document.querySelectorAll("button, input, a[href]")].filter((element) =>
+    !screenBox.contains(element) && element.offsetParent !== null &&
+    (screenBox.compareDocumentPosition(element) & Node.DOCUMENT_POSITION_FOLLOWING));
+  if (focusable.length) focusable[0].focus();
+}
+
+function copySelection() {
+  const text = widget.getSelection();
+  if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
+  else document.execCommand("copy");
+}
+
+// A key of the keyboard or of the key bar, to the program running.
+function sendKey(key) {
+  if (!running()) return false;
+  const bytes = current.readsKeys ? pageKeys.report(key) : pageKeys.lineKey(key);
+  if (bytes === null) return false;
+  current.typed(bytes);
+  return true;
+}
+
+let keyTaken = false;
 widget.attachCustomKeyEventHandler((event) => {
-  const number = editingKeys[event.key];
-  const modifiers = (event.shiftKey ? 1 : 0) + (event.altKey ? 2 : 0) + (event.ctrlKey ? 4 : 0);
-  if (number === undefined || modifiers === 0 || event.metaKey) return true;
-  if (event.type === "keydown") widget.input(`\x1b[${number};${modifiers + 1}~`, true);
-  event.preventDefault();
-  return false;
+  if (event.type !== "keydown") return !keyTaken;
+  keyTaken = true;
+  if (leavesTerminal(event)) {
+    event.preventDefault();
+    focusAfterTerminal();
+    return false;
+  }
+  if (copies(event)) {
+    event.preventDefault();
+    copySelection();
+    return false;
+  }
+  if (pastes(event)) return false;  // the browser's paste, which the widget takes
+  if (!running()) {
+    if (event.key === "Tab") return false;  // focus moves on
+    if ([...event.key].length === 1) status.textContent = "No program runs: choose one above.";
+    event.preventDefault();
+    return false;
+  }
+  if (current.readsKeys && sendKey(event)) {
+    event.preventDefault();
+    return false;
+  }
+  keyTaken = false;
+  return true;
 });
-widget.onData((text) => { if (current && !current.ended) current.typed(text); });
+widget.onData((text) => { if (running()) current.typed(text); });
+
+// A character typed outside the terminal and any control goes to the
+// program, the terminal focused; with no program, the page says why
+// nothing happens.
+document.addEventListener("keydown", (event) => {
+  const target = event.target;
+  if (event.defaultPrevented || event.ctrlKey || event.altKey || event.metaKey) return;
+  if ([...event.key].length !== 1 || screenBox.contains(target)) return;
+  if (target.closest("input, textarea, select, [contenteditable]")) return;
+  if (event.key === " " && target.closest("button, a")) return;
+  event.preventDefault();
+  if (!running()) {
+    status.textContent = "No program runs: choose one above, then type in the terminal.";
+    return;
+  }
+  widget.focus();
+  current.typed(event.key);
+});
+
+// The key bar of touch screens: each key reaches the program as the
+// keyboard's would; focus stays in the terminal, so the on-screen
+// keyboard stays up.
+keyBar.addEventListener("mousedown", (event) => event.preventDefault());
+keyBar.addEventListener("click", (event) => {
+  const button = event.target.closest("button");
+  if (!button) return;
+  if (button.id === "more-keys") {
+    const open = button.getAttribute("aria-expanded") !== "true";
+    button.setAttribute("aria-expanded", String(open));
+    document.getElementById("function-keys").hidden = !open;
+    return;
+  }
+  const [modifier, name] = button.dataset.key.includes("+") ? button.dataset.key.split("+")
+                                                             : ["", button.dataset.key];
+  const key = { key: name, code: /^[a-z]$/.test(name) ? `Key${name.toUpperCase()}` : name,
+                ctrlKey: modifier === "Control", altKey: false, shiftKey: false, metaKey: false };
+  if (!sendKey(key)) status.textContent = "No program runs: choose one above.";
+});
+
+readerMode.addEventListener("change", () => {
+  widget.options.screenReaderMode = readerMode.checked;
+  localStorage.setItem(readerSetting, readerMode.checked ? "on" : "off");
+});
+
+// The terminal keeps its 80 columns and 25 rows, its font as large as the
+// box it is drawn in allows: the box's size is the page's stylesheet's,
+// set before the widget loaded.
+function fitToBox() {
+  const box = screenBox.getBoundingClientRect();
+  const drawn = screenBox.querySelector(".xterm-screen").getBoundingClientRect();
+  if (!box.width || !drawn.width) return;
+  let size = widget.options.fontSize * Math.min(box.width / drawn.width, box.height / drawn.height);
+  for (let tries = 0; tries < 8; ++tries) {
+    widget.options.fontSize = Math.floor(size * 4) / 4;
+    const now = screenBox.querySelector(".xterm-screen").getBoundingClientRect();
+    if (now.width <= box.width && now.height <= box.height) break;
+    size -= 0.25;
+  }
+}
+new ResizeObserver(fitToBox).observe(screenBox);
+
 for (const button of document.querySelectorAll("#programs button"))
   button.onclick = () => runProgram(button.dataset.program);
+window.addEventListener("hashchange", () => runProgram(location.hash.slice(1)));
 
 // For the page's own test: the run in the widget.
 window.cardsPage = { widget, current: () => current, runProgram };
+
+// The program chosen before the page was ready, or named by the address.
+const chosen = window.cardsChosen || location.hash.slice(1);
+if (programs.includes(chosen)) runProgram(chosen);
+else status.textContent = "Choose a program; it runs in the terminal below.";

@@ -1,6 +1,6 @@
-# How emscripten links a program for the web host: for the page (one
-# module a program, started by web/page.js as often as it is run), or for
-# Node.js (one file that reads and writes its descriptors, for the
+# How emscripten links the web host's programs: for the page (one module
+# of the four, started by web/page.js for each run), or for Node.js (one
+# file a program, which reads and writes its descriptors, for the
 # cross-check). Either way a read that waits for a key gives the page, or
 # Node.js, its turn until the key comes (ASYNCIFY), and the program's end
 # runs its exit handlers, so its output is written out (EXIT_RUNTIME).
@@ -16,16 +16,12 @@ add_link_options(-sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1)
 if(WEB_RUNTIME STREQUAL node)
   add_link_options(-sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1)
 else()
-  # The page calls main itself, to end the program when main returns
-  # (page.js says how).
-  add_link_options(-sENVIRONMENT=web -sMODULARIZE=1 -sINVOKE_RUN=0
-                   -sEXPORTED_FUNCTIONS=_main,_page_program_returned
+  # The page runs a program itself, to end it when its main returns
+  # (page.js says how). The module is one script, its WebAssembly within,
+  # so that the page works from a file:// address too, where a script
+  # loads but a fetch does not.
+  add_link_options(-sENVIRONMENT=web -sMODULARIZE=1 -sINVOKE_RUN=0 --no-entry
+                   -sSINGLE_FILE=1 -sEXPORT_NAME=startPrograms
+                   -sEXPORTED_FUNCTIONS=_page_run,_page_program_returned
                    -sEXPORTED_RUNTIME_METHODS=ccall,runtimeKeepalivePop)
 endif()
-
-# A program of the page: started by the function start_NAME.
-function(web_program name)
-  if(WEB_RUNTIME STREQUAL page)
-    target_link_options(${name} PRIVATE -sEXPORT_NAME=start_${name})
-  endif()
-endfunction()

@@ -5,12 +5,13 @@
 #include <cstdlib>
 
 // The page gives each program it runs an object `page` (web/page.js):
-// write(bytes), columns(), byteWithin(ms), a promise of whether a byte
-// came, and take(size).
+// write(bytes), columns(), keyReports(on), byteWithin(ms), a promise of
+// whether a byte came, and take(size).
 EM_JS(int, page_is_there, (), { return Module["page"] ? 1 : 0; });
 EM_JS(void, page_write, (const char* bytes, size_t length),
       { Module["page"].write(HEAPU8.slice(bytes, bytes + length)); });
 EM_JS(int, page_columns, (), { return Module["page"].columns(); });
+EM_JS(void, page_key_reports, (int on), { Module["page"].keyReports(on); });
 EM_ASYNC_JS(int, page_byte_within, (int ms), { return await Module["page"].byteWithin(ms); });
 EM_JS(size_t, page_take, (uint8_t* into, size_t size), {
   const bytes = Module["page"].take(size);
@@ -33,6 +34,8 @@ bool onPage() {
 void pageWrite(const char* bytes, std::size_t length) { page_write(bytes, length); }
 
 int pageColumns() { return page_columns(); }
+
+void pageKeyReports(bool on) { page_key_reports(on ? 1 : 0); }
 
 bool pageByteWithin(int ms) { return page_byte_within(ms) != 0; }
 

@@ -14,6 +14,9 @@ bool onPage();
 void pageWrite(const char* bytes, std::size_t length);
 // The widget's width in columns.
 int pageColumns();
+// Whether the page is to send each key as a report of the key (while the
+// program reads keys), or the bytes a terminal's keyboard sends.
+void pageKeyReports(bool on);
 // Whether a key's byte is there within `ms` milliseconds (for ever with
 // -1), by the page's clock. The program waits; the page goes on.
 bool pageByteWithin(int ms);

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "console/terminal/key_reports.h"
-#include "console/terminal/write_all.h"
 #include "page.h"
 
 namespace console {
@@ -37,7 +35,7 @@ void Terminal::restore() { setKeyReports(false); }
 void Terminal::setKeyReports(bool on) {
   if (keyReportsOn_ == on) return;
   keyReportsOn_ = on;
-  writeAll(output_, keyReports(on, family()));
+  pageKeyReports(on);
 }
 
 }  // namespace console

@@ -9,8 +9,10 @@ namespace console {
 // The terminal on the web host (terminal.h says what every host's gives).
 // In the page it is the page's terminal widget, which speaks UTF-8 and
 // xterm's sequences, sends DEL for Backspace, and has no settings of its
-// own: key mode asks it for the key reports a terminal is asked for, line
-// mode undoes them, and the host edits a line itself (fd_source.cpp).
+// own: key mode asks the page to send each key as the report of the key a
+// terminal sends when asked to tell every key apart (web/keys.js), line
+// mode for the widget's own bytes, and the host edits a line itself
+// (fd_source.cpp).
 // Without a page (Node.js) standard input and output are a pipe or a file.
 // There are no stops.
 class Terminal {
