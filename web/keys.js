@@ -53,7 +53,8 @@ const pageKeys = (() => {
   function report(key) {
     if (key.metaKey || key.isComposing) return null;
     const modifier = modifierOf(key);
-    if (key.code in keypad && (key.ctrlKey || key.altKey) && key.key.length === 1)
+    const typesOnKeypad = key.key.length === 1 || key.code === "NumpadEnter";
+    if (key.code in keypad && (key.ctrlKey || key.altKey) && typesOnKeypad)
       return `\x1b[${keypad[key.code]};${modifier}u`;
     if (key.key in lettered) return `\x1b[1;${modifier}${lettered[key.key]}`;
     if (key.key in numbered) return `\x1b[${numbered[key.key]};${modifier}~`;

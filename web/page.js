@@ -113,6 +113,16 @@ function flushSoon(run) {
   flushes.port2.postMessage(null);
 }
 
+// The programs' code, compiled once: each run is a fresh instance of it.
+let compiled = null;
+function instantiate(imports, receive) {
+  compiled ??= WebAssembly.compile(Uint8Array.from(atob(programsCode), (c) => c.charCodeAt(0)));
+  compiled.then((module) => WebAssembly.instantiate(module, imports))
+    .then((instance) => receive(instance))
+    .catch((error) => { status.textContent = `The programs could not start: ${error}`; });
+  return {};
+}
+
 async function run(name) {
   const run = new Run(name);
   if (current && !current.ended) current.leave();
@@ -123,6 +133,7 @@ async function run(name) {
   status.textContent = `${name} runs: type in the terminal.`;
   const program = await startPrograms({
     page: run,
+    instantiateWasm: instantiate,
     print: () => {},
     printErr: (text) => console.error(text),
     onExit: (code) => ended(run, `${name} ended (exit status ${code}).`),
@@ -134,9 +145,20 @@ async function run(name) {
   // a line, say) from ending the program: let go of that hold, so the
   // program's own exit ends it, its exit handlers run.
   program.ccall("page_run", "number", ["string"], [name], { async: true })
-    .then((code) => program._page_program_returned(code), () => {});
+    .then((code) => program._page_program_returned(code)).catch(unlessEnded);
   program.runtimeKeepalivePop();
 }
+
+// A program's exit unwinds it by an exception, ExitStatus; where the
+// program had waited, the runtime hands that on as a rejected promise.
+// The program has ended by then (onExit), so that is no fault.
+function isExit(error) { return error?.name === "ExitStatus"; }
+function unlessEnded(error) {
+  if (!isExit(error)) throw error;
+}
+window.addEventListener("unhandledrejection", (event) => {
+  if (isExit(event.reason)) event.preventDefault();
+});
 
 function ended(run, text) {
   run.ended = true;
@@ -271,9 +293,11 @@ readerMode.addEventListener("change", () => {
 // box it is drawn in allows: the box's size is the page's stylesheet's,
 // set before the widget loaded.
 function fitToBox() {
-  const box = screenBox.getBoundingClientRect();
+  const style = getComputedStyle(screenBox);
+  const box = { width: screenBox.clientWidth - 2 * parseFloat(style.paddingLeft),
+                height: screenBox.clientHeight - 2 * parseFloat(style.paddingTop) };
   const drawn = screenBox.querySelector(".xterm-screen").getBoundingClientRect();
-  if (!box.width || !drawn.width) return;
+  if (box.width <= 0 || !drawn.width) return;
   let size = widget.options.fontSize * Math.min(box.width / drawn.width, box.height / drawn.height);
   for (let tries = 0; tries < 8; ++tries) {
     widget.options.fontSize = Math.floor(size * 4) / 4;

@@ -17,11 +17,10 @@ if(WEB_RUNTIME STREQUAL node)
   add_link_options(-sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1)
 else()
   # The page runs a program itself, to end it when its main returns
-  # (page.js says how). The module is one script, its WebAssembly within,
-  # so that the page works from a file:// address too, where a script
-  # loads but a fetch does not.
+  # (page.js says how), and hands it the module's code, compiled once
+  # (web/CMakeLists.txt says why).
   add_link_options(-sENVIRONMENT=web -sMODULARIZE=1 -sINVOKE_RUN=0 --no-entry
-                   -sSINGLE_FILE=1 -sEXPORT_NAME=startPrograms
+                   -sEXPORT_NAME=startPrograms
                    -sEXPORTED_FUNCTIONS=_page_run,_page_program_returned
                    -sEXPORTED_RUNTIME_METHODS=ccall,runtimeKeepalivePop)
 endif()

@@ -3,24 +3,42 @@
 // event), its screen read from the terminal widget. Prints one line per
 // check, "web-check NAME: ok" or "web-check NAME: failed: WHY", then
 // "web-check: every check ran".
-//   node check.mjs URL SCREENSHOT-FOLDER PROGRAMS-PAGE KEY-TABLE
-// with the browser driver installed in the folder WEB_DRIVER.
+//   node check.mjs URL SCREENSHOT-FOLDER PROGRAMS-PAGE KEY-TABLE PAGE-FOLDER
+// with the browser driver installed in the folder WEB_DRIVER. A check
+// fails too if the page logs an error or a warning, or throws.
 import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { pathToFileURL } from "node:url";
 import { browser, paste, patience, screen, waitForText } from "./browser.mjs";
 
-const [url, shots, programsPage, keyTablePath] = process.argv.slice(2);
+const [url, shots, programsPage, keyTablePath, pageFolder] = process.argv.slice(2);
+const axeScript = createRequire(`${process.env.WEB_DRIVER}/`).resolve("axe-core/axe.min.js");
 
 function report(name, problem) {
   console.log(problem ? `web-check ${name}: failed: ${problem}` : `web-check ${name}: ok`);
 }
 
-async function check(name, body) {
+const desktop = { width: 920, height: 900 };
+// Phones as Chromium's device emulation makes them: a touch screen.
+const phone = { width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const phoneLandscape = { ...phone, width: 667, height: 375, isLandscape: true };
+
+async function check(name, body, viewport = desktop) {
   let page;
+  const logged = [];
   try {
     page = await browser.newPage();
-    await page.setViewport({ width: 920, height: 900 });
+    page.on("console", (message) => {
+      if (["error", "warn", "warning"].includes(message.type()))
+        logged.push(`${message.type()}: ${message.text()}`);
+    });
+    page.on("pageerror", (error) => logged.push(`thrown: ${error.message || error}`));
+    page.on("response", (response) => {
+      if (response.status() >= 400) logged.push(`${response.status()} for ${response.url()}`);
+    });
+    await page.setViewport(viewport);
     const problem = await body(page);
-    report(name, problem || "");
+    report(name, problem || (logged.length ? `the console: ${logged.join(" | ")}` : ""));
   } catch (error) {
     report(name, String(error.message || error).split("\n")[0]);
   } finally {
@@ -28,11 +46,12 @@ async function check(name, body) {
   }
 }
 
-// The page, its clock at `clockMs` when given.
-async function open(page, clockMs) {
+// The page, its clock at `clockMs` when given, at `address` (the page's
+// own by default).
+async function open(page, clockMs, address = url) {
   if (clockMs !== undefined)
     await page.evaluateOnNewDocument((ms) => { Date.now = () => ms; }, clockMs);
-  await page.goto(url);
+  await page.goto(address);
   await page.waitForFunction(() => window.cardsPage !== undefined, { timeout: patience });
 }
 
@@ -313,6 +332,327 @@ await check("a paste of 10,000 characters into dealhand", async (page) => {
   const answered = Date.now() - began;
   console.log(`web-check: a key after the paste was answered in ${answered} ms`);
   if (answered > 10000) return `a key after the paste took ${answered} ms`;
+});
+
+// Keys the widget alone cannot send, as the page reports them while a
+// program reads keys: each at packchars's first prompt (a code of its own
+// is followed by A, the second key).
+const reportedKeys = [
+  ["Enter", [], [13]], ["Enter", ["Control"], [10]], ["Enter", ["Alt"], [0, 28]],
+  ["Digit2", ["Control"], [0, 3]], ["Digit6", ["Control"], [30]], ["Minus", ["Control"], [31]],
+  ["Space", ["Control"], [32]], ["BracketLeft", ["Control"], [27]], ["Escape", [], [27]],
+  ["Escape", ["Alt"], [0, 1]], ["Backspace", [], [8]], ["Backspace", ["Control"], [127]],
+  ["Backspace", ["Alt"], [0, 14]], ["Tab", [], [9]], ["Tab", ["Shift"], [0, 15]],
+  ["KeyA", ["Control", "Shift"], [1]], ["KeyV", ["Control"], [22]],
+  ["NumpadDivide", ["Control"], [0, 149]], ["NumpadAdd", ["Alt"], [0, 78]],
+  ["NumpadEnter", ["Alt"], [0, 166]],
+];
+await check(`keys the widget cannot send (${reportedKeys.length})`, async (page) => {
+  await open(page);
+  const wrong = [];
+  for (const [key, modifiers, codes] of reportedKeys) {
+    await page.evaluate(() => cardsPage.runProgram("packchars"));
+    await atPrompt(page, "1. character");
+    await press(page, key, modifiers);
+    if (codes.length === 1) {
+      await atPrompt(page, "2. character");
+      await page.keyboard.type("A");
+    }
+    await waitForText(page, "Packed integer");
+    const got = (await packedCodes(page)).slice(0, codes.length);
+    if (got.join(" ") !== codes.join(" ")) wrong.push(`${[...modifiers, key].join("+")}: ${got.join(" ")}`);
+  }
+  if (wrong.length) return wrong.join(", ");
+});
+
+await check("ESC ends dealhand with no wait for a following byte", async (page) => {
+  await open(page);
+  await start(page, "dealhand");
+  await atPrompt(page, "ESC to exit");
+  await page.evaluate(() => {
+    const run = cardsPage.current();
+    const byteWithin = run.byteWithin.bind(run);
+    run.waits = [];
+    run.byteWithin = (ms) => { run.waits.push(ms); return byteWithin(ms); };
+  });
+  await press(page, "Escape");
+  const status = await endStatus(page);
+  const waits = await page.evaluate(() => cardsPage.current().waits);
+  if (status !== 0) return `status ${status}`;
+  if (waits.some((ms) => ms >= 0)) return `the program waited ${waits.join(", ")} ms after ESC`;
+});
+
+// A phone, held either way: the page as wide as the screen, the terminal
+// its 80 columns and 25 rows.
+for (const [how, viewport] of [["portrait", phone], ["landscape", phoneLandscape]]) {
+  await check(`a phone, ${how}: the page fits its width`, async (page) => {
+    await open(page, undefined, `${url}#dealhand`);
+    await atPrompt(page, "ESC to exit");
+    const fit = await page.evaluate(() => {
+      const box = document.getElementById("screen").getBoundingClientRect();
+      const drawn = document.querySelector("#screen .xterm-screen").getBoundingClientRect();
+      return { pageWidth: document.documentElement.scrollWidth, width: innerWidth,
+               columns: cardsPage.widget.cols, rows: cardsPage.widget.rows,
+               font: cardsPage.widget.options.fontSize,
+               inside: drawn.right <= box.right && drawn.bottom <= box.bottom,
+               keyBar: getComputedStyle(document.getElementById("keybar")).display };
+    });
+    const wrong = [];
+    if (fit.pageWidth > fit.width) wrong.push(`the page is ${fit.pageWidth} px wide in ${fit.width}`);
+    if (fit.columns !== 80 || fit.rows !== 25) wrong.push(`${fit.columns}x${fit.rows}`);
+    if (!fit.inside) wrong.push("the terminal overflows its box");
+    if (how === "landscape" && fit.font < 12) wrong.push(`text of ${fit.font} px`);
+    if (fit.keyBar === "none") wrong.push("no key bar");
+    if (how === "portrait") await page.screenshot({ path: `${shots}/phone.png` });
+    return wrong.join(", ");
+  }, viewport);
+}
+
+await check("a phone: a tap on the terminal focuses its input", async (page) => {
+  await open(page, undefined, `${url}#packchars`);
+  await atPrompt(page, "1. character");
+  await page.evaluate(() => document.activeElement.blur());
+  await page.tap("#screen .xterm-screen");
+  const focused = await page.evaluate(() => document.activeElement?.className);
+  if (!/xterm-helper-textarea/.test(focused)) return `focus on "${focused}"`;
+}, phone);
+
+async function tapKey(page, label) {
+  const [button] = await page.$$(`xpath/.//div[@id="keybar"]//button[normalize-space()="${label}"]`);
+  if (!button) throw new Error(`no key ${label} on the key bar`);
+  await button.tap();
+}
+
+await check("a phone: the key bar's ESC ends dealhand, its F1 gives 0 59", async (page) => {
+  await open(page, undefined, `${url}#dealhand`);
+  await atPrompt(page, "ESC to exit");
+  await tapKey(page, "Esc");
+  const status = await endStatus(page);
+  if (status !== 0) return `dealhand's status ${status}`;
+  await start(page, "packchars");
+  await atPrompt(page, "1. character");
+  await tapKey(page, "F1");
+  await waitForText(page, "Packed integer");
+  const codes = (await packedCodes(page)).join(" ");
+  if (codes !== "0 59") return `F1 gave ${codes}`;
+}, phone);
+
+await check("a phone: the key bar's F12 and Ctrl+D", async (page) => {
+  await open(page, undefined, `${url}#packchars`);
+  await atPrompt(page, "1. character");
+  await tapKey(page, "F2…F12");
+  await tapKey(page, "F12");
+  await waitForText(page, "Packed integer");
+  const codes = (await packedCodes(page)).join(" ");
+  if (codes !== "0 134") return `F12 gave ${codes}`;
+  await start(page, "unpackchars");
+  await atPrompt(page, "integer:");
+  await tapKey(page, "Ctrl+D");
+  const status = await endStatus(page);
+  if (status !== 0) return `unpackchars's status ${status} after Ctrl+D`;
+}, phone);
+
+const focusedId = (page) => page.evaluate(() =>
+  document.activeElement.closest("#screen") ? "terminal" : document.activeElement.id ||
+  document.activeElement.tagName);
+
+await check("the keyboard alone: out of a running terminal, and to run again at its end", async (page) => {
+  await open(page);
+  await start(page, "typeviews");
+  await atPrompt(page, "Enter a char :");
+  await press(page, "Tab");
+  if ((await focusedId(page)) !== "terminal") return "Tab left the terminal of a running program";
+  await press(page, "KeyL", ["Control", "Shift"]);
+  const out = await focusedId(page);
+  if (out === "terminal") return "Ctrl+Shift+L left focus in the terminal";
+  if ((await runState(page)).ended) return "the program ended";
+  await press(page, "Tab", ["Shift"]);
+  await press(page, "Tab", ["Shift"]);
+  if ((await focusedId(page)) !== "terminal") return `Shift+Tab went to ${await focusedId(page)}`;
+  await press(page, "KeyD", ["Control"]);
+  await endStatus(page);
+  if ((await focusedId(page)) !== "again") return `focus on ${await focusedId(page)} at the end`;
+  await press(page, "Enter");
+  await atPrompt(page, "Enter a char :");
+  if ((await focusedId(page)) !== "terminal") return "run again did not focus the terminal";
+});
+
+await check("a character typed outside the terminal reaches the program", async (page) => {
+  await open(page);
+  await start(page, "packchars");
+  await atPrompt(page, "1. character");
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.type("A");
+  await atPrompt(page, "2. character");
+  if ((await focusedId(page)) !== "terminal") return "the terminal was not focused";
+  await page.keyboard.type("B");
+  await waitForText(page, "(Dec: 16706)");
+});
+
+// Screen reader mode, as the accessibility tree holds the page.
+function accessibleText(node) {
+  return [node.name || "", ...(node.children || []).map(accessibleText)].join("\n");
+}
+await check("a screen reader: the dealt hand in the accessibility tree, the mode remembered", async (page) => {
+  await open(page, 1769472001000);
+  await page.click("#reader");
+  await start(page, "dealhand");
+  await atPrompt(page, "ESC to exit");
+  await page.waitForFunction(() => document.querySelector(".xterm-accessibility-tree")
+    ?.textContent.includes("Card order in deck: 50"), { timeout: patience });
+  const tree = accessibleText(await page.accessibility.snapshot({ interestingOnly: false }));
+  if (!tree.includes("Card order in deck: 50")) return "no dealt card in the accessibility tree";
+  await page.reload();
+  await page.waitForFunction(() => window.cardsPage !== undefined, { timeout: patience });
+  const kept = await page.evaluate(() => [document.getElementById("reader").checked,
+                                          cardsPage.widget.options.screenReaderMode]);
+  if (!kept[0] || !kept[1]) return `after a reload: ${kept}`;
+});
+
+// axe-core's rules, light and dark, with a program on the screen.
+for (const scheme of ["light", "dark"]) {
+  await check(`accessibility rules, ${scheme}: no serious or critical violation`, async (page) => {
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+    await open(page, undefined, `${url}#typeviews`);
+    await atPrompt(page, "Enter a char :");
+    await page.addScriptTag({ path: axeScript });
+    const violations = await page.evaluate(async () =>
+      (await axe.run(document, { runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"] }))
+        .violations.filter((v) => v.impact === "serious" || v.impact === "critical")
+        .map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(" ")).join("; ")})`));
+    const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+    const dark = /rgb\((\d+)/.exec(background)?.[1] < 128;
+    if (dark !== (scheme === "dark")) return `a ${scheme} preference gave the background ${background}`;
+    if (violations.length) return violations.join(", ");
+  });
+}
+
+async function grantClipboard(page) {
+  await browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
+    ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await page.bringToFront();
+}
+
+for (const modifiers of [["Control"], ["Control", "Shift"]]) {
+  await check(`a selection copied with ${modifiers.join("+")}+C, the program running on`, async (page) => {
+    await open(page);
+    await grantClipboard(page);
+    await start(page, "typeviews");
+    await atPrompt(page, "Enter a char :");
+    await page.evaluate(() => navigator.clipboard.writeText("nothing yet"));
+    await page.evaluate(() => cardsPage.widget.selectAll());
+    await press(page, "KeyC", modifiers);
+    await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== "nothing yet",
+                               { timeout: patience });
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    const state = await runState(page);
+    if (!copied.includes("Enter a char :")) return `copied "${copied}"`;
+    if (state.ended || state.taken !== 0 || state.queued !== 0) return `the program had a key: ${JSON.stringify(state)}`;
+  });
+}
+
+for (const modifiers of [["Control", "Shift"], ["Control"]]) {
+  await check(`a paste with ${modifiers.join("+")}+V into unpackchars's line`, async (page) => {
+    await open(page);
+    await grantClipboard(page);
+    await start(page, "unpackchars");
+    await atPrompt(page, "integer:");
+    await page.evaluate(() => navigator.clipboard.writeText("16706"));
+    await press(page, "KeyV", modifiers);
+    await waitForText(page, "integer: 16706");
+    await press(page, "Enter");
+    await waitForText(page, "(Dec: 66)");
+  });
+}
+
+await check("a slow link: a click before the page is ready, the terminal's box kept", async (page) => {
+  const session = await page.createCDPSession();
+  await session.send("Network.enable");
+  await session.send("Network.setCacheDisabled", { cacheDisabled: true });
+  // Chromium's Slow 3G.
+  await session.send("Network.emulateNetworkConditions", {
+    offline: false, latency: 400 * 3.75, downloadThroughput: 500 * 1000 / 8 * 0.8,
+    uploadThroughput: 500 * 1000 / 8 * 0.8 });
+  page.goto(url).catch(() => {});
+  await page.waitForSelector("button[data-program=packchars]", { timeout: 10 * patience });
+  const before = await page.evaluate(() => ({
+    ready: window.cardsPage !== undefined, status: document.getElementById("status").textContent,
+    box: JSON.stringify(document.getElementById("screen").getBoundingClientRect()) }));
+  if (before.ready) return "the page was ready before its first click: nothing was checked";
+  if (!/^Loading/.test(before.status)) return `the status while loading: ${before.status}`;
+  await page.click("button[data-program=packchars]");
+  await page.waitForFunction(() => window.cardsPage !== undefined, { timeout: 20 * patience });
+  await atPrompt(page, "1. character");
+  const box = await page.evaluate(() => JSON.stringify(document.getElementById("screen").getBoundingClientRect()));
+  if (box !== before.box) return `the terminal's box moved: ${before.box} then ${box}`;
+});
+
+await check("offline once loaded: each program starts", async (page) => {
+  await open(page);
+  await page.setOfflineMode(true);
+  for (const [program, prompt] of [["dealhand", "ESC to exit"], ["packchars", "1. character"],
+                                   ["unpackchars", "integer:"], ["typeviews", "Enter a char :"]]) {
+    await start(page, program);
+    await atPrompt(page, prompt);
+  }
+  await page.keyboard.type("A");
+  await press(page, "Enter");
+  await waitForText(page, "Enter a short integer :");
+});
+
+await check("opened as a file: the page works", async (page) => {
+  await open(page, undefined, `${pathToFileURL(`${pageFolder}/index.html`)}#packchars`);
+  await atPrompt(page, "1. character");
+  await page.keyboard.type("AB");
+  await waitForText(page, "(Dec: 16706)");
+});
+
+await check("#unpackchars opens the page with unpackchars running", async (page) => {
+  await open(page, undefined, `${url}#unpackchars`);
+  await atPrompt(page, "integer:");
+  await start(page, "typeviews");
+  const address = await page.evaluate(() => location.hash);
+  if (address !== "#typeviews") return `the address after typeviews: ${address}`;
+});
+
+// Every way a program ends, and the page's own pages: nothing in the
+// console (check() fails on what is there).
+await check("every end of every program, the console clear", async (page) => {
+  await open(page);
+  const ends = [["dealhand", "ESC to exit", [["Escape"]]], ["packchars", "1. character", [["KeyA"], ["KeyB"]]],
+                ["unpackchars", "integer:", [["Digit1"], ["Enter"]]], ["unpackchars", "integer:", [["KeyD", ["Control"]]]],
+                ["typeviews", "Enter a char :", [["KeyC", ["Control"]]]],
+                ["typeviews", "Enter a char :", [["KeyZ", ["Control"]], ["Enter"]]]];
+  for (const [program, prompt, keys] of ends) {
+    await start(page, program);
+    await atPrompt(page, prompt);
+    for (const [key, modifiers] of keys) await press(page, key, modifiers || []);
+    await endStatus(page);
+  }
+  await start(page, "dealhand");
+  await atPrompt(page, "ESC to exit");
+  await start(page, "packchars");  // dealhand left for another
+  await atPrompt(page, "1. character");
+});
+
+await check("the rules and the licence as pages of the page", async (page) => {
+  const wrong = [];
+  for (const [link, wanted] of [["docs/programs.html", "The four programs"], ["LICENSE.txt", "MIT"],
+                                ["readme.html", "Cards and bits"]]) {
+    const response = await page.goto(new URL(link, url).href);
+    const type = response.headers()["content-type"] || "";
+    const text = await page.evaluate(() => document.body.innerText);
+    if (response.status() !== 200 || !/^text\//.test(type) || !text.includes(wanted))
+      wrong.push(`${link}: ${response.status()} ${type}`);
+  }
+  await page.goto(new URL("docs/programs.html", url).href);
+  const links = await page.$$eval("a[href]", (as) => as.map((a) => a.href.replace(/#.*/, "")));
+  for (const link of new Set(links.filter((l) => l.startsWith(new URL(url).origin)))) {
+    const response = await page.goto(link);
+    if (response.status() !== 200) wrong.push(`${link}: ${response.status()}`);
+  }
+  if (!links.some((l) => l.endsWith("source/dealhand.html"))) wrong.push("no link to dealhand's source");
+  return wrong.join(", ");
 });
 
 await browser.close();

@@ -6,15 +6,17 @@ import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 
 const folder = process.argv[2];
+// The types a plain static server gives; any other file is bytes to it.
 const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
-                ".wasm": "application/wasm", ".png": "image/png", ".md": "text/plain" };
+                ".png": "image/png", ".svg": "image/svg+xml", ".ico": "image/x-icon",
+                ".txt": "text/plain" };
 
 createServer(async (request, response) => {
   const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
   const file = join(folder, path.endsWith("/") ? path + "index.html" : path);
   try {
     const body = await readFile(file);
-    response.writeHead(200, { "Content-Type": types[extname(file)] || "text/plain" });
+    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
     response.end(body);
   } catch {
     response.writeHead(404);
