@@ -162,6 +162,7 @@ window.addEventListener("unhandledrejection", (event) => {
 
 function ended(run, text) {
   run.ended = true;
+  run.endedAt = performance.now();
   if (current !== run) return;
   run.flush();
   status.textContent = text;

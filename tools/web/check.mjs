@@ -403,7 +403,10 @@ for (const [how, viewport] of [["portrait", phone], ["landscape", phoneLandscape
     if (!fit.inside) wrong.push("the terminal overflows its box");
     if (how === "landscape" && fit.font < 12) wrong.push(`text of ${fit.font} px`);
     if (fit.keyBar === "none") wrong.push("no key bar");
-    if (how === "portrait") await page.screenshot({ path: `${shots}/phone.png` });
+    if (how === "portrait") {
+      await page.evaluate(() => document.getElementById("programs").scrollIntoView());
+      await page.screenshot({ path: `${shots}/phone.png` });
+    }
     return wrong.join(", ");
   }, viewport);
 }
