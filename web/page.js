@@ -256,11 +256,11 @@ document.addEventListener("keydown", (event) => {
   if ([...event.key].length !== 1 || screenBox.contains(target)) return;
   if (target.closest("input, textarea, select, [contenteditable]")) return;
   if (event.key === " " && target.closest("button, a")) return;
-  event.preventDefault();
   if (!running()) {
     status.textContent = "No program runs: choose one above, then type in the terminal.";
     return;
   }
+  event.preventDefault();
   widget.focus();
   current.typed(event.key);
 });
