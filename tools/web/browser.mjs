@@ -44,6 +44,20 @@ export async function waitForText(page, text) {
   }
 }
 
+// A page that fetches everything afresh, over Chromium's Slow 3G when
+// `slow`; the session, to be told more.
+export async function uncached(page, slow = false) {
+  const session = await page.createCDPSession();
+  await session.send("Network.enable");
+  await session.send("Network.setCacheDisabled", { cacheDisabled: true });
+  if (slow) {
+    await session.send("Network.emulateNetworkConditions", {
+      offline: false, latency: 400 * 3.75, downloadThroughput: 500 * 1000 / 8 * 0.8,
+      uploadThroughput: 500 * 1000 / 8 * 0.8 });
+  }
+  return session;
+}
+
 // Text pasted into the widget, as a paste from the clipboard comes.
 export function paste(page, text) {
   return page.evaluate((text) => {

@@ -9,7 +9,7 @@
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { pathToFileURL } from "node:url";
-import { browser, paste, patience, screen, waitForText } from "./browser.mjs";
+import { browser, paste, patience, screen, uncached, waitForText } from "./browser.mjs";
 
 const [url, shots, programsPage, keyTablePath, pageFolder] = process.argv.slice(2);
 const axeScript = createRequire(`${process.env.WEB_DRIVER}/`).resolve("axe-core/axe.min.js");
@@ -569,13 +569,7 @@ for (const modifiers of [["Control", "Shift"], ["Control"]]) {
 }
 
 await check("a slow link: a click before the page is ready, the terminal's box kept", async (page) => {
-  const session = await page.createCDPSession();
-  await session.send("Network.enable");
-  await session.send("Network.setCacheDisabled", { cacheDisabled: true });
-  // Chromium's Slow 3G.
-  await session.send("Network.emulateNetworkConditions", {
-    offline: false, latency: 400 * 3.75, downloadThroughput: 500 * 1000 / 8 * 0.8,
-    uploadThroughput: 500 * 1000 / 8 * 0.8 });
+  await uncached(page, true);
   page.goto(url).catch(() => {});
   await page.waitForSelector("button[data-program=packchars]", { timeout: 10 * patience });
   const before = await page.evaluate(() => ({

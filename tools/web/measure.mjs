@@ -11,16 +11,14 @@
 //   frame MS         from there until the next frame is drawn
 //   cycles MS        the three together
 //   node measure.mjs URL   (with WEB_DRIVER as for check.mjs)
-import { browser, patience, waitForText } from "./browser.mjs";
+import { browser, patience, uncached, waitForText } from "./browser.mjs";
 
 const [url] = process.argv.slice(2);
 
 // The bytes the page's load takes from the network.
-async function loaded(page, session) {
+async function loaded(page) {
   let bytes = 0;
-  session.on("Network.loadingFinished", (event) => { bytes += event.encodedDataLength; });
-  await session.send("Network.enable");
-  await session.send("Network.setCacheDisabled", { cacheDisabled: true });
+  (await uncached(page)).on("Network.loadingFinished", (event) => { bytes += event.encodedDataLength; });
   const began = Date.now();
   await page.goto(url, { waitUntil: "load" });
   return { ms: Date.now() - began, bytes };
@@ -28,12 +26,7 @@ async function loaded(page, session) {
 
 async function slowReady() {
   const page = await browser.newPage();
-  const session = await page.createCDPSession();
-  await session.send("Network.enable");
-  await session.send("Network.setCacheDisabled", { cacheDisabled: true });
-  await session.send("Network.emulateNetworkConditions", {
-    offline: false, latency: 400 * 3.75, downloadThroughput: 500 * 1000 / 8 * 0.8,
-    uploadThroughput: 500 * 1000 / 8 * 0.8 });
+  await uncached(page, true);
   const began = Date.now();
   await page.goto(url, { waitUntil: "domcontentloaded", timeout: 10 * patience });
   await page.waitForFunction(() => window.cardsPage !== undefined, { timeout: 10 * patience });
@@ -45,7 +38,7 @@ async function slowReady() {
 const waiting = () => cardsPage.current().wake !== null;
 
 const page = await browser.newPage();
-const { ms, bytes } = await loaded(page, await page.createCDPSession());
+const { ms, bytes } = await loaded(page);
 console.log(`load ${ms}`);
 console.log(`bytes ${bytes}`);
 
