@@ -17,8 +17,10 @@ namespace console {
 // There are no stops.
 class Terminal {
  public:
-  constexpr Terminal(int input, int output, bool programs = false)
-      : input_(input), output_(output), programs_(programs) {}
+  // Input comes from the page, or without one from standard input
+  // (fd_source.cpp), so the input descriptor named is not kept.
+  constexpr Terminal(int /*input*/, int output, bool programs = false)
+      : output_(output), programs_(programs) {}
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
@@ -43,7 +45,7 @@ class Terminal {
  private:
   void setKeyReports(bool on);
 
-  int input_, output_;
+  int output_;
   bool programs_;
   void (*beforeFirstTake_)() = nullptr;
   bool taken_ = false;
