@@ -274,3 +274,59 @@ TEST(DealhandAsAJob, ContinuedByZshInItsOwnModePutsBackWhatItFoundAtTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stopped by a signal it cannot catch, then ended or continued in the
+// background: the shell has taken the terminal back, and the program undoes
+// its key reports from there (keypad mode among them, which tmux shows),
+// leaving the settings to the shell. Each way, from bash and zsh: the
+// signals sent from outside, `kill %1` at the prompt, and `bg` (the job
+// stops again at its next read) before `kill %1`.
+TEST(DealhandAsAJob, StoppedFromOutsideThenEndedUndoesItsKeyReports) {
+  enum class Way { FromOutside, KillAtThePrompt, BackgroundThenKill };
+  for (JobShell::Kind kind : {JobShell::Kind::Bash, JobShell::Kind::Zsh}) {
+    for (Way way : {Way::FromOutside, Way::KillAtThePrompt, Way::BackgroundThenKill}) {
+      const std::string what =
+          std::string(JobShell::nameOf(kind)) + ", way " + std::to_string(static_cast<int>(way));
+      JobShell shell(kind);
+      const std::string before = shell.settings();
+      shell.type(DEALHAND_PATH);
+      ASSERT_TRUE(shell.tmux().waitForText(kPrompt)) << what;
+      ASSERT_TRUE(shell.tmux().waitForKeyMode()) << what;
+      const int job = shell.job();
+      ASSERT_GT(job, 0) << what;
+      const auto keypad = [&] {
+        return shell.tmux().tmux({"display-message", "-p", "#{keypad_cursor_flag}#{keypad_flag}"});
+      };
+      ASSERT_EQ(keypad(), "11\n") << what << ": keypad mode while it reads keys";
+      kill(job, SIGSTOP);
+      ASSERT_TRUE(suite::waitForState(job, 'T')) << what;
+      ASSERT_TRUE(shell.tmux().waitFor([](const std::string& s) {
+        return s.find("Stopped") != std::string::npos || s.find("suspended") != std::string::npos;
+      })) << what << ":\n" << shell.tmux().screen();
+      if (way == Way::FromOutside) {
+        kill(job, SIGTERM);
+        kill(job, SIGCONT);
+      } else {
+        if (way == Way::BackgroundThenKill) {
+          const long ran = suite::timesRun(job);
+          shell.type("bg");
+          // Continued, it stops again at its read, which needs the foreground.
+          ASSERT_TRUE(suite::waitUntil([&] {
+            return suite::timesRun(job) > ran && suite::processState(job) == 'T';
+          })) << what;
+          EXPECT_TRUE(shell.tmux().waitFor([&](const std::string&) { return keypad() == "00\n"; }))
+              << what << ": continued in the background, keypad mode " << keypad();
+        }
+        shell.type("kill %1");
+      }
+      EXPECT_TRUE(suite::waitUntilGone(job)) << what;
+      EXPECT_TRUE(shell.tmux().waitFor([&](const std::string&) { return keypad() == "00\n"; }))
+          << what << ": keypad mode " << keypad() << " after the end:\n" << shell.tmux().screen();
+      EXPECT_EQ(shell.settings(), before) << what;
+    }
+  }
+}
+
+}  // namespace

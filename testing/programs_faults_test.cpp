@@ -11,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 
 #include "testing/files.h"
@@ -199,10 +200,14 @@ bool waitingToWrite(pid_t pid) {
 // A terminal whose reader has stopped reading: keys typed for 2,000 deals
 // and nothing read back, so its output queue is full and the program
 // waits to write. An ending signal then ends it within the second a way
-// out waits, the settings put back, whatever it still had to send.
+// out waits, in all (1.5 s allowed, for a loaded machine; two waits of a
+// second each would take 2), the settings put back; the screen it had not
+// read is dropped, and the undo of the key reports is what the terminal
+// reads after what it had already taken.
 TEST(StalledTerminal, AnEndingSignalEndsTheProgramAllTheSame) {
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);  // SIGQUIT's default leaves no core file
+  const std::string undo = "\x1b[<u\x1b[>4m\x1b[?1l\x1b>";
   for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGALRM}) {
     suite::Pty pty;
     const std::string before = pty.settings();
@@ -210,16 +215,22 @@ TEST(StalledTerminal, AnEndingSignalEndsTheProgramAllTheSame) {
     ASSERT_TRUE(pty.waitForKeyMode());
     pty.type(std::string(2000, ' '));
     ASSERT_TRUE(suite::waitUntil([&] { return waitingToWrite(pid); })) << "signal " << sig;
+    const auto signalled = std::chrono::steady_clock::now();
     kill(pid, sig);
     int status = 0;
     const bool ended = suite::waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; });
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - signalled;
     if (!ended) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
     }
     EXPECT_TRUE(ended) << "still waiting for the terminal 10 s after signal " << sig;
+    EXPECT_LT(took.count(), 1.5) << "signal " << sig;
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "signal " << sig;
     EXPECT_EQ(pty.settings(), before) << "signal " << sig;
+    const std::string read = pty.readScreen(1000);
+    EXPECT_NE(read.find(undo), std::string::npos)
+        << "signal " << sig << ": no undo in the " << read.size() << " bytes read after the end";
   }
 }
 

@@ -13,13 +13,16 @@ constexpr int kStandardOutput = 1, kStandardError = 2;
 
 // How long a way out waits for a reader to take its last bytes.
 constexpr int kEndingPatienceMs = 1000;
+// How long a way out's undo of the terminal's modes waits for room before
+// it takes the terminal to have stopped reading.
+constexpr int kUndoPatienceMs = 100;
 
 enum class Written : uint8_t { All, Failed, TimedOut };
 
 struct WriteAll {
   // With patienceMs >= 0, as on the ways out: a reader that has not taken
   // all by then gets the rest dropped, so a program never waits for good
-  // on a reader that has stopped reading. `hurry`, asked as the loop goes
+  // on a reader that has stopped reading (0: what it has room for now). `hurry`, asked as the loop goes
   // on, may cut a wait for ever down to such a wait.
   int patienceMs = -1;
   bool (*hurry)() = nullptr;

@@ -52,6 +52,24 @@ int writableTerminal(int fd) {
   return access == O_WRONLY || access == O_RDWR ? fd : -1;
 }
 
+// Every signal blocked while the terminal's state changes: a handler that
+// puts it back, stops or continues the program finds it whole, a request
+// for key reports written or not, never half.
+class SignalsBlocked {
+ public:
+  SignalsBlocked() {
+    sigset_t all;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &old_);
+  }
+  ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
 bool sameSettings(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
          a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
@@ -149,11 +167,14 @@ bool Terminal::holdsOwnMode(const termios& now) const {
   return sameSettings(now, keys_) || sameSettings(now, lines_);
 }
 
+bool Terminal::ownedHere() const { return owner_ == ::getpid(); }
+
 bool Terminal::snapshot() {
   termios now{};
   if (::tcgetattr(input_, &now) != 0) return false;
   found(now);
-  if (programs_) std::atexit([] { programTerminal.restore(); });
+  if (programs_ && owner_ == 0) std::atexit([] { programTerminal.restore(); });
+  owner_ = ::getpid();
   saved_ = 1;
   return true;
 }
@@ -161,12 +182,7 @@ bool Terminal::snapshot() {
 void Terminal::retake() {
   termios now{};
   if (::tcgetattr(input_, &now) != 0 || holdsOwnMode(now)) return;
-  // The settings a signal handler puts back change whole or not at all.
-  sigset_t all, old;
-  sigfillset(&all);
-  sigprocmask(SIG_BLOCK, &all, &old);
   found(now);
-  sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 void Terminal::use(InputMode mode) {
@@ -179,51 +195,80 @@ void Terminal::use(InputMode mode) {
     prepare();
   }
   if (!waitForForeground()) return;
-  bool continued = continues_ != continuesSeen_;
-  continuesSeen_ = continues_;
+  SignalsBlocked blocked;
+  // A child after fork takes the terminal as it finds it, as its own.
+  if (saved_ && !ownedHere()) {
+    saved_ = 0;
+    changed_ = 0;
+    keyReportsOn_ = 0;
+  }
   if (!saved_) {
     if (!snapshot()) return;
-  } else if (continued) {
+  } else if (continues_ != continuesSeen_) {
     retake();
   }
   if (wanted == kKeys) screen();  // decided now, for the key reports a handler undoes
   wanted_ = wanted;
-  // Marked before the change, so a signal that lands in between still
-  // puts the settings back. TCSANOW, not TCSAFLUSH: what was typed ahead
-  // is kept and read in order.
-  changed_ = 1;
-  ::tcsetattr(input_, TCSANOW, &settingsFor(wanted));
-  // After the settings: what reaches the terminal first finds the mode of
-  // the read in force.
-  setKeyReports(wanted == kKeys);
+  apply();
 }
 
-void Terminal::setKeyReports(bool on, int patienceMs) {
+void Terminal::apply() {
+  continuesSeen_ = continues_;
+  changed_ = 1;
+  // TCSANOW, not TCSAFLUSH: what was typed ahead is kept and read in
+  // order.
+  ::tcsetattr(input_, TCSANOW, &settingsFor(wanted_));
+  // After the settings: what reaches the terminal first finds the mode of
+  // the read in force.
+  setKeyReports(wanted_ == kKeys);
+}
+
+void Terminal::setKeyReports(bool on, bool leaving) {
   if (keyReportsOn_ == (on ? 1 : 0)) return;
   if (on && (screen_ < 0 || family() == TerminalFamily::Dumb)) return;
   keyReportsOn_ = on ? 1 : 0;
-  writeAll(screen_, keyReports(on, family()), {.patienceMs = patienceMs});
+  const std::string_view reports = keyReports(on, family());
+  if (!leaving) {
+    writeAll(screen_, reports);
+    return;
+  }
+  // A terminal that has taken nothing for a while has stopped reading: the
+  // screen it has not read is dropped, so the undo is the next thing it
+  // reads.
+  if (writeAll(screen_, reports, {.patienceMs = kUndoPatienceMs}) != Written::All) {
+    ::tcflush(screen_, TCOFLUSH);
+    writeAll(screen_, reports, {.patienceMs = kUndoPatienceMs});
+  }
 }
 
 void Terminal::restore() {
+  SignalsBlocked blocked;
   wanted_ = kNone;
   suspend();
 }
 
 void Terminal::suspend() {
-  if (!changed_) return;
-  // The settings first, then the key reports, which wait no longer than
-  // a way out may: a terminal whose reader has stopped reading takes
-  // nothing, and the program ends or stops all the same.
-  if (inForeground()) {
-    ::tcsetattr(input_, TCSANOW, &original_);
-    setKeyReports(false, kEndingPatienceMs);
-  }
-  // From the background nothing is written: the shell that holds the
-  // terminal has set its own settings, and the next take sends the
-  // key reports again.
-  keyReportsOn_ = 0;
+  if (!changed_ || !ownedHere()) return;
+  SignalsBlocked blocked;
+  // The settings only from the foreground: in the background the shell
+  // that holds the terminal has set its own. The key reports are undone
+  // either way, a write from the background let through (SIGTTOU is
+  // blocked here), and never waited for.
+  if (inForeground()) ::tcsetattr(input_, TCSANOW, &original_);
+  setKeyReports(false, true);
   changed_ = 0;
+}
+
+void Terminal::continued() {
+  continues_ = continues_ + 1;
+  if (!saved_ || !ownedHere()) return;
+  if (!inForeground()) {
+    setKeyReports(false, true);
+    return;
+  }
+  if (wanted_ == kNone) return;
+  retake();
+  apply();
 }
 
 }  // namespace console

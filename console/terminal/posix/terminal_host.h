@@ -20,8 +20,12 @@ namespace console {
 // mode (a shell may put a stopped job's settings back when it continues
 // it). The restore puts them back only from the foreground, at the end of
 // a program, from exit() (registered at the first change), and from the
-// signals that end or stop a program; from the background the terminal is
-// left alone: the shell that took it back has set its own settings.
+// signals that end or stop a program; from the background the settings
+// are left alone: the shell that took the terminal back has set its own.
+// A continue takes the mode of the read under way again at once, so a stop
+// that lands between a read's mode and the read itself leaves the read in
+// its mode all the same. Only the process that took the terminal puts it
+// back: a child after fork leaves its parent's terminal alone.
 //
 // In key mode a terminal that takes escape sequences is also asked to
 // report keys as full-screen programs have them: in keypad-transmit mode,
@@ -29,7 +33,9 @@ namespace console {
 // it knows them, by xterm's modifyOtherKeys and the progressive keyboard
 // protocol, so that every key is told apart, ESC from the start of a
 // sequence included. Those reports are undone before a line is read and
-// wherever the settings are put back.
+// wherever the settings are put back, from the background too (they are
+// the program's change to the terminal, not drawing), each asked for
+// exactly once and undone exactly once.
 class Terminal {
  public:
   // `input`: where keys and lines are read and whose settings change;
@@ -65,9 +71,10 @@ class Terminal {
   // Before a stop: the settings as found, unless in the background. The
   // next read takes the program's mode again. Async-signal-safe.
   void suspend();
-  // The program was continued: the next read takes the terminal again,
-  // reading its settings afresh. Async-signal-safe.
-  void continued() { continues_ = continues_ + 1; }
+  // The program was continued: in the foreground the read under way takes
+  // its mode again, its settings read afresh; in the background the key
+  // reports are undone. Async-signal-safe.
+  void continued();
   // Runs `prepare` once, before the terminal is first taken.
   void beforeFirstTake(void (*prepare)()) { beforeFirstTake_ = prepare; }
 
@@ -82,11 +89,15 @@ class Terminal {
   bool waitForForeground();
   bool snapshot();
   void retake();
+  // Whether this process took the terminal (not a child after fork).
+  bool ownedHere() const;
+  // The mode `wanted_` set; called with every signal blocked.
+  void apply();
   void found(const termios& settings);
   bool holdsOwnMode(const termios& now) const;
-  // With `patienceMs`, as on the ways out, gives up on a terminal that
-  // takes nothing for that long.
-  void setKeyReports(bool on, int patienceMs = -1);
+  // On a way out (`leaving`) the undo never waits: on a terminal that
+  // takes nothing, what it has not read of the screen is dropped first.
+  void setKeyReports(bool on, bool leaving = false);
   const termios& settingsFor(sig_atomic_t wanted) const {
     return wanted == kKeys ? keys_ : lines_;
   }
@@ -106,7 +117,8 @@ class Terminal {
   volatile sig_atomic_t changed_ = 0;    // the settings may differ from the found ones
   volatile sig_atomic_t keyReportsOn_ = 0;  // the key reports were asked for
   volatile sig_atomic_t continues_ = 0;  // continues so far
-  sig_atomic_t continuesSeen_ = 0;       // those the last take knew of
+  volatile sig_atomic_t continuesSeen_ = 0;  // those the last take knew of
+  volatile pid_t owner_ = 0;             // the process that took the terminal
 };
 
 // Whether the program's process group holds the foreground of the

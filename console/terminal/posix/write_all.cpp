@@ -25,7 +25,8 @@ Written writeAll(int fd, std::string_view bytes, WriteAll how, int* error) {
     if (deadline >= 0) {
       const long long left = deadline - nowMs();
       pollfd writable{fd, POLLOUT, 0};
-      const int ready = left > 0 ? ::poll(&writable, 1, static_cast<int>(left)) : 0;
+      // Past the deadline, one look whether the reader has room still.
+      const int ready = ::poll(&writable, 1, left > 0 ? static_cast<int>(left) : 0);
       if (ready == 0) return Written::TimedOut;
       if (ready < 0 && errno == EINTR) continue;
     }
