@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include "console/input/reader_turn.h"
 #include "console/keys/standard_keys.h"
 #include "console/screen/screen.h"
 #include "console/signals/ending_signals.h"
@@ -11,6 +12,7 @@ void clrscr() {
 
 int16_t getch() {
   console::catchProgramSignals();
+  console::ReaderTurn turn;
   return console::nextStandardKey();
 }
 

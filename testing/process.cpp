@@ -212,11 +212,15 @@ std::vector<std::string> frozenClock(long seconds) {
           "ASAN_OPTIONS=verify_asan_link_order=0"};
 }
 
+// Looks again soon at first, then every 5 ms: what comes at once is seen
+// at once, and a long wait costs the machine little.
 bool waitUntil(const std::function<bool()>& holds, double seconds) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  auto pause = std::chrono::microseconds(100);
   while (!holds()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::microseconds(5000));
   }
   return true;
 }

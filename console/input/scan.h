@@ -13,6 +13,7 @@
 
 #include "console/input/input_stream.h"
 #include "console/input/little_endian.h"
+#include "console/input/reader_turn.h"
 #include "console/signals/ending_signals.h"
 
 namespace console {
@@ -99,6 +100,7 @@ int16_t scanFrom(InputStream& in, ScanFormat<typename TargetOf<Target>::type> fo
 template <class Target>
 int16_t scanf(ScanFormat<typename TargetOf<Target>::type> format, Target target) {
   catchProgramSignals();
+  ReaderTurn turn;
   return scanFrom(standardInput(), format, target);
 }
 

@@ -43,6 +43,11 @@ class Output {
   // since it began.
   bool endPrint();
   void flush();
+  // From now on each print goes out before it returns, as on a terminal.
+  void writeThrough() {
+    flush();
+    buffering_ = Buffering::Unbuffered;
+  }
   // From a signal handler, with no print under way: writes out what is
   // held, waiting a second at most for a reader. Async-signal-safe.
   void flushFromSignal();

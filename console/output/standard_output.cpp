@@ -13,8 +13,16 @@
 namespace console {
 namespace {
 
-// Made before any code runs, so that a print from anywhere finds it.
-constinit Output standard(kStandardOutput, Output::Buffering::AskTheTerminal);
+// Made before any code runs, so that a print from anywhere finds it, and
+// never destroyed, so that one from a static object's destructor or an
+// exit handler that runs after the output's end finds it too.
+union NeverDestroyed {
+  constexpr NeverDestroyed() : output(kStandardOutput, Output::Buffering::AskTheTerminal) {}
+  ~NeverDestroyed() {}
+  Output output;
+};
+constinit NeverDestroyed held;
+constinit Output& standard = held.output;
 
 }  // namespace
 
@@ -36,6 +44,9 @@ bool endStandardOutput(const char* name) {
   if (ended) return false;
   ended = true;
   standard.flush();
+  // What is printed after the end, from an exit handler or a destructor
+  // that runs later, goes out as it is printed.
+  standard.writeThrough();
   terminal().restore();
   if (standard.everFailed() && standard.error() != EPIPE) reportWriteError(name, standard.error());
   return standard.everFailed();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "testing/job_shell.h"
 #include "testing/key_mode.h"
 #include "testing/process.h"
 #include "testing/pty.h"
@@ -100,17 +101,11 @@ pid_t startReader(suite::Pty& pty, const Reader& reader, int status, bool ownMai
 // The wait status once the child has ended (or, with WUNTRACED, stopped),
 // or none after 10 s.
 std::optional<int> waitForEnd(pid_t pid, int options = 0) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   int status = 0;
-  while (waitpid(pid, &status, WNOHANG | options) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return std::nullopt;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return status;
+  if (suite::waitUntil([&] { return waitpid(pid, &status, WNOHANG | options) != 0; })) return status;
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return std::nullopt;
 }
 
 // Every signal whose default action ends a process, but SIGKILL, which
@@ -317,6 +312,120 @@ TEST(MixedReads, EachReadGetsItsModeAndTheEndRestoresTheSettingsFound) {
     close(out[0]);
     EXPECT_STREQ(printed, "97 13 122");
     EXPECT_EQ(pty.settings(), before);
+  }
+}
+
+// A child after fork, as a program's own code may start one, that ends by
+// exit (its exit handlers run, the parent's among them) or by a signal:
+// the terminal is the parent's, who took it, and stays as the parent has
+// it, in key mode, with its key reports asked for once and undone once.
+TEST(TerminalRestore, AChildAfterForkLeavesTheParentsTerminalAlone) {
+  for (bool bySignal : {false, true}) {
+    suite::Pty pty;
+    const std::string before = pty.settings();
+    static bool childBySignal;
+    childBySignal = bySignal;
+    pid_t pid = pty.runInChild([] {
+      return asAProgram(
+          [] {
+            getch();
+            pid_t child = fork();
+            if (child == 0) {
+              if (childBySignal) raise(SIGTERM);
+              std::exit(0);
+            }
+            waitpid(child, nullptr, 0);
+            (void)!write(STDIN_FILENO, "FORKED", 6);
+            kReaders[0].readAll();
+            return 0;
+          },
+          console::InputMode::Keys);
+    });
+    ASSERT_TRUE(pty.waitForKeyMode());
+    const std::string keyMode = pty.settings();
+    pty.type("a");
+    const std::string shown = pty.readUntil("FORKED");
+    ASSERT_NE(shown.find("FORKED"), std::string::npos);
+    EXPECT_EQ(pty.settings(), keyMode) << (bySignal ? "by a signal" : "by exit")
+                                       << ": the parent's key mode";
+    pty.type("x");  // no Enter: read as a key
+    std::optional<int> end = waitForEnd(pid);
+    ASSERT_TRUE(end);
+    EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0);
+    EXPECT_EQ(pty.settings(), before);
+    EXPECT_EQ(shown + pty.readUntilNow(), suite::kKeyModeOn + "FORKED" + suite::kKeyModeOff)
+        << (bySignal ? "by a signal" : "by exit");
+  }
+}
+
+// The key reports in a transcript of what a program sent its terminal, in
+// order: +1 for each request, -1 for each undo.
+std::vector<int> keyReportChanges(const std::string& transcript) {
+  std::vector<int> changes;
+  for (std::size_t at = 0; at < transcript.size(); ++at) {
+    if (transcript.compare(at, suite::kKeyModeOn.size(), suite::kKeyModeOn) == 0) changes.push_back(1);
+    if (transcript.compare(at, suite::kKeyModeOff.size(), suite::kKeyModeOff) == 0) changes.push_back(-1);
+  }
+  return changes;
+}
+
+// Stops and continues at every instant of a read's life: after a key, at
+// an offset from 0 to 3 ms, a TSTP, a continue from 0 to 50 us after it,
+// and a second pair as soon after, which lands while the reader takes its
+// mode again after the first; each continue whether or not the stop has
+// happened yet (one that comes before the stop is lost to it, as the
+// kernel has it, and the program is continued again). After each, the
+// reader is in its mode again (a key mode read not waiting for a line); at
+// the end the settings are as found, and each request for key reports has
+// exactly one undo, in order. Bounded by the count of stops, never by time.
+TEST(TerminalRestore, StopsAtEveryInstantLeaveEachReadInItsMode) {
+  constexpr int kStops = 1500;
+  const auto spin = [](std::chrono::microseconds offset) {
+    const auto until = std::chrono::steady_clock::now() + offset;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+  };
+  for (const Reader& reader : kReaders) {
+    const bool keys = &reader == &kReaders[0];
+    suite::Pty pty;
+    const std::string before = pty.settings();
+    pid_t pid = startReader(pty, reader, 0);
+    ASSERT_TRUE(pty.waitForChangeFrom(before)) << reader.name;
+    const std::string mode = pty.settings();
+    std::string transcript;
+    for (int stop = 0; stop < kStops; ++stop) {
+      pty.type(keys ? " " : "5\n");
+      const auto stopAt = std::chrono::microseconds(stop * 7919 % 3000);
+      const auto continueAt = std::chrono::microseconds(stop * 31 % 51);
+      spin(stopAt);
+      for (int pair = 0; pair < 2; ++pair) {
+        kill(pid, SIGTSTP);
+        spin(continueAt);
+        kill(pid, SIGCONT);
+        spin(std::chrono::microseconds(stop * 17 % 51));
+      }
+      ASSERT_TRUE(suite::waitUntil([&] {
+        if (suite::processState(pid) == 'T') kill(pid, SIGCONT);
+        return pty.settings() == mode && suite::processState(pid) != 'T';
+      })) << reader.name << ", stop " << stop << " at " << stopAt.count() << " us, continued "
+          << continueAt.count() << " us later, twice: the read's mode not taken again: "
+          << pty.settings() << " for " << mode << ", state " << suite::processState(pid);
+      transcript += pty.readSome(0);
+    }
+    pty.type(reader.endingInput);
+    std::optional<int> end = waitForEnd(pid);
+    ASSERT_TRUE(end) << reader.name;
+    EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << reader.name;
+    EXPECT_EQ(pty.settings(), before) << reader.name;
+    transcript += pty.readUntilNow();
+    const std::vector<int> changes = keyReportChanges(transcript);
+    int on = 0;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      on += changes[i];
+      ASSERT_TRUE(on == 0 || on == 1) << reader.name << ": change " << i << " makes " << on;
+    }
+    EXPECT_EQ(on, 0) << reader.name;
+    if (keys) EXPECT_GT(changes.size(), std::size_t{kStops / 5}) << "the stops landed";
   }
 }
 

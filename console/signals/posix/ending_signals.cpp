@@ -68,6 +68,8 @@ void onStop(int) {
   sigaddset(&tstp, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
   raise(SIGTSTP);  // stopped here until continued
+  // A stop that comes now waits until this one is done.
+  sigprocmask(SIG_BLOCK, &tstp, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
   terminal().continued();
   errno = savedErrno;

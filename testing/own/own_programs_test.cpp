@@ -1,0 +1,32 @@
+// Programs of one's own on the layer, in what a learner's may do beyond
+// the four programs: print while the program ends, read from two threads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/process.h"
+
+namespace {
+
+// Redirected, where output is held until the end: what is printed after
+// the layer has ended its output still reaches the file.
+TEST(OwnPrograms, PrintsFromExitHandlersAndStaticDestructorsReachRedirectedOutput) {
+  const suite::RunResult r = suite::runWithInput(PRINTS_AT_EXIT_PATH, "");
+  EXPECT_EQ(r.exitCode(), 0);
+  EXPECT_EQ(r.output,
+            "from main\r\nfrom a later exit handler\r\nfrom an exit handler\r\n"
+            "from a destructor\r\n");
+}
+
+// Two threads reading one input take turns: every key read exactly once,
+// and no crash, in any of 50 runs.
+TEST(OwnPrograms, TwoThreadsReadingKeysTakeTurns) {
+  const std::string keys(200000, 'a');
+  for (int run = 0; run < 50; ++run) {
+    const suite::RunResult r = suite::runWithInput(TWO_READERS_PATH, keys);
+    ASSERT_TRUE(r.exited()) << "run " << run << ": wait status " << r.status;
+    ASSERT_EQ(r.output, "200000 keys\r\n") << "run " << run;
+  }
+}
+
+}  // namespace
