@@ -1,22 +1,13 @@
 #include <poll.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "console/input/fd_source.h"
 #include "console/terminal/terminal.h"
+#include "monotonic.h"
 
 namespace console {
-namespace {
-
-long nowMs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
-}
-
-}  // namespace
 
 // A signal cuts a read or a wait short; each try asks the terminal for
 // the read's mode again, as a continued program must take it anew.
@@ -38,10 +29,10 @@ std::ptrdiff_t FdSource::read(uint8_t* into, std::size_t size, InputMode mode) {
 // meanwhile neither shorten nor lengthen it. A hang-up or an error counts
 // as a byte: the read that follows meets it.
 bool FdSource::byteWithin(int ms, InputMode mode) {
-  const long deadline = nowMs() + ms;
+  const int64_t deadline = monotonicMs() + ms;
   for (;;) {
     prepare(mode);
-    long left = deadline - nowMs();
+    const int64_t left = deadline - monotonicMs();
     pollfd input{fd_, POLLIN, 0};
     int n = ::poll(&input, 1, left > 0 ? static_cast<int>(left) : 0);
     if (n >= 0) return n > 0;

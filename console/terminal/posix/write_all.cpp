@@ -1,29 +1,21 @@
 #include "console/terminal/write_all.h"
 
 #include <poll.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "monotonic.h"
+
 namespace console {
-namespace {
-
-long long nowMs() {
-  timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
-}
-
-}  // namespace
 
 Written writeAll(int fd, std::string_view bytes, WriteAll how, int* error) {
-  long long deadline = how.patienceMs >= 0 ? nowMs() + how.patienceMs : -1;
+  int64_t deadline = how.patienceMs >= 0 ? monotonicMs() + how.patienceMs : -1;
   std::size_t done = 0;
   while (done < bytes.size()) {
-    if (deadline < 0 && how.hurry && how.hurry()) deadline = nowMs() + kEndingPatienceMs;
+    if (deadline < 0 && how.hurry && how.hurry()) deadline = monotonicMs() + kEndingPatienceMs;
     if (deadline >= 0) {
-      const long long left = deadline - nowMs();
+      const int64_t left = deadline - monotonicMs();
       pollfd writable{fd, POLLOUT, 0};
       // Past the deadline, one look whether the reader has room still.
       const int ready = ::poll(&writable, 1, left > 0 ? static_cast<int>(left) : 0);
