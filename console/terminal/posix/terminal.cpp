@@ -1,88 +1,24 @@
 #include "console/terminal/terminal.h"
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #include "console/terminal/key_reports.h"
 #include "console/terminal/locale.h"
-#include "linux_device.h"
 #include "console/terminal/write_all.h"
+#include "job_control.h"
+#include "terminal_device.h"
 
 namespace console {
 namespace {
 
 constinit Terminal programTerminal(STDIN_FILENO, STDOUT_FILENO, true);
 
-// `path` opened for writing, on a descriptor above 2: were standard
-// output closed, the terminal must not take its place and receive
-// program text. Never made the controlling terminal.
-int openForWriting(const char* path) {
-  int fd = ::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd >= 0 && fd <= STDERR_FILENO) {
-    int high = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    ::close(fd);
-    fd = high;
-  }
-  return fd;
-}
-
-bool sameDevice(int a, int b) {
-  struct stat first {}, second {};
-  return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_rdev == second.st_rdev;
-}
-
-// The terminal on `fd`, for writing, even when `fd` was opened only to
-// read it: the controlling terminal when it is that one, else the
-// terminal by its name, else `fd` itself when it can be written.
-int writableTerminal(int fd) {
-  int tty = openForWriting("/dev/tty");
-  if (tty >= 0 && sameDevice(tty, fd)) return tty;
-  if (tty >= 0) ::close(tty);
-  char name[256];
-  bool named = ::ttyname_r(fd, name, sizeof name) == 0;
-  if (named && std::strcmp(name, "/dev/tty") == 0) named = deviceName(fd, name);
-  if (named && (tty = openForWriting(name)) >= 0) return tty;
-  int access = ::fcntl(fd, F_GETFL) & O_ACCMODE;
-  return access == O_WRONLY || access == O_RDWR ? fd : -1;
-}
-
-// Every signal blocked while the terminal's state changes: a handler that
-// puts it back, stops or continues the program finds it whole, a request
-// for key reports written or not, never half.
-class SignalsBlocked {
- public:
-  SignalsBlocked() {
-    sigset_t all;
-    sigfillset(&all);
-    sigprocmask(SIG_BLOCK, &all, &old_);
-  }
-  ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
-  SignalsBlocked(const SignalsBlocked&) = delete;
-  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
-
- private:
-  sigset_t old_;
-};
-
-bool sameSettings(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
-}
-
 }  // namespace
 
 Terminal& terminal() { return programTerminal; }
-
-int columnsOf(int fd) {
-  winsize size{};
-  return fd >= 0 && ::ioctl(fd, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
-}
 
 int8_t Terminal::decided(int8_t& decision, bool (*decide)(Terminal&)) {
   if (decision < 0) decision = decide(*this) ? 1 : 0;
@@ -132,47 +68,12 @@ void Terminal::closeScreen() {
   screen_ = -1;
 }
 
-bool holdsForeground(int fd) {
-  pid_t foreground = ::tcgetpgrp(fd);
-  return foreground < 0 || foreground == ::getpgrp();
-}
-
-bool Terminal::inForeground() const { return holdsForeground(input_); }
-
-bool Terminal::waitForForeground() {
-  while (!inForeground()) {
-    // Job control stops a background job that would change the terminal;
-    // the stop is asked for here, before anything is read or changed.
-    sig_atomic_t before = continues_;
-    ::kill(0, SIGTTOU);
-    // Not stopped: SIGTTOU is ignored or blocked, or no shell is there to
-    // continue the job (an orphaned group). The terminal is left alone.
-    if (continues_ == before) return false;
-  }
-  return true;
-}
-
-void Terminal::found(const termios& settings) {
-  original_ = settings;
-  keys_ = original_;
-  keys_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
-  keys_.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
-  keys_.c_cc[VMIN] = 1;
-  keys_.c_cc[VTIME] = 0;
-  lines_ = original_;
-  lines_.c_cc[VSUSP] = _POSIX_VDISABLE;
-}
-
-bool Terminal::holdsOwnMode(const termios& now) const {
-  return sameSettings(now, keys_) || sameSettings(now, lines_);
-}
-
 bool Terminal::ownedHere() const { return owner_ == ::getpid(); }
 
 bool Terminal::snapshot() {
   termios now{};
   if (::tcgetattr(input_, &now) != 0) return false;
-  found(now);
+  modes_ = modesFrom(now);
   if (programs_ && owner_ == 0) std::atexit([] { programTerminal.restore(); });
   owner_ = ::getpid();
   saved_ = 1;
@@ -181,8 +82,8 @@ bool Terminal::snapshot() {
 
 void Terminal::retake() {
   termios now{};
-  if (::tcgetattr(input_, &now) != 0 || holdsOwnMode(now)) return;
-  found(now);
+  if (::tcgetattr(input_, &now) != 0 || holdsOwnMode(modes_, now)) return;
+  modes_ = modesFrom(now);
 }
 
 void Terminal::use(InputMode mode) {
@@ -194,7 +95,7 @@ void Terminal::use(InputMode mode) {
     beforeFirstTake_ = nullptr;
     prepare();
   }
-  if (!waitForForeground()) return;
+  if (!waitForForeground(input_, continues_)) return;
   SignalsBlocked blocked;
   // A child after fork takes the terminal as it finds it, as its own.
   if (saved_ && !ownedHere()) {
@@ -254,7 +155,7 @@ void Terminal::suspend() {
   // that holds the terminal has set its own. The key reports are undone
   // either way, a write from the background let through (SIGTTOU is
   // blocked here), and never waited for.
-  if (inForeground()) ::tcsetattr(input_, TCSANOW, &original_);
+  if (inForeground()) ::tcsetattr(input_, TCSANOW, &modes_.found);
   setKeyReports(false, true);
   changed_ = 0;
 }

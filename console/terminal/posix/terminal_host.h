@@ -6,8 +6,14 @@
 
 #include "console/terminal/input_mode.h"
 #include "console/terminal/terminal_family.h"
+#include "terminal_modes.h"
 
 namespace console {
+
+// Whether the program's process group holds the foreground of the
+// terminal on `fd`; true for a terminal that is not the controlling one,
+// which has no foreground to hold. Async-signal-safe.
+bool holdsForeground(int fd);
 
 // The terminal on a POSIX host (terminal.h says what every host's gives).
 //
@@ -85,21 +91,18 @@ class Terminal {
  private:
   enum Wanted : sig_atomic_t { kNone, kKeys, kLines };
   int8_t decided(int8_t& decision, bool (*decide)(Terminal&));
-  bool inForeground() const;
-  bool waitForForeground();
+  bool inForeground() const { return holdsForeground(input_); }
   bool snapshot();
   void retake();
   // Whether this process took the terminal (not a child after fork).
   bool ownedHere() const;
   // The mode `wanted_` set; called with every signal blocked.
   void apply();
-  void found(const termios& settings);
-  bool holdsOwnMode(const termios& now) const;
   // On a way out (`leaving`) the undo never waits: on a terminal that
   // takes nothing, what it has not read of the screen is dropped first.
   void setKeyReports(bool on, bool leaving = false);
   const termios& settingsFor(sig_atomic_t wanted) const {
-    return wanted == kKeys ? keys_ : lines_;
+    return wanted == kKeys ? modes_.keys : modes_.lines;
   }
 
   int input_, output_;
@@ -111,7 +114,7 @@ class Terminal {
   int screen_ = -1;
   // Written before `saved_` is set, and later only with every signal
   // blocked; read by signal handlers.
-  termios original_{}, keys_{}, lines_{};
+  TerminalModes modes_;
   volatile sig_atomic_t saved_ = 0;
   volatile sig_atomic_t wanted_ = kNone;
   volatile sig_atomic_t changed_ = 0;    // the settings may differ from the found ones
@@ -120,11 +123,6 @@ class Terminal {
   volatile sig_atomic_t continuesSeen_ = 0;  // those the last take knew of
   volatile pid_t owner_ = 0;             // the process that took the terminal
 };
-
-// Whether the program's process group holds the foreground of the
-// terminal on `fd`; true for a terminal that is not the controlling one,
-// which has no foreground to hold. Async-signal-safe.
-bool holdsForeground(int fd);
 
 // The width of the terminal on `fd` in columns; 0 when it has none.
 int columnsOf(int fd);
