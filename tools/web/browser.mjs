@@ -7,10 +7,15 @@ export const patience = 20000;  // for what takes milliseconds on an idle machin
 // The browser driver, installed in the folder WEB_DRIVER.
 const puppeteer = createRequire(`${process.env.WEB_DRIVER}/`)("puppeteer-core");
 
+// Chromium's home, caches and settings in its profile's folder too, so
+// nothing of the user's is touched.
+const profile = process.env.CHROMIUM_PROFILE;
 export const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
   headless: true,
-  userDataDir: process.env.CHROMIUM_PROFILE,
+  userDataDir: profile,
+  env: { ...process.env, HOME: `${profile}/home`, XDG_CACHE_HOME: `${profile}/cache`,
+         XDG_CONFIG_HOME: `${profile}/config` },
   args: [
     "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync",

@@ -143,7 +143,6 @@ void Terminal::setKeyReports(bool on, bool leaving) {
 }
 
 void Terminal::restore() {
-  SignalsBlocked blocked;
   wanted_ = kNone;
   suspend();
 }
@@ -154,7 +153,7 @@ void Terminal::suspend() {
   // The settings only from the foreground: in the background the shell
   // that holds the terminal has set its own. The key reports are undone
   // either way, a write from the background let through (SIGTTOU is
-  // blocked here), and never waited for.
+  // blocked here), and waited for a moment at most.
   if (inForeground()) ::tcsetattr(input_, TCSANOW, &modes_.found);
   setKeyReports(false, true);
   changed_ = 0;

@@ -98,8 +98,9 @@ class Terminal {
   bool ownedHere() const;
   // The mode `wanted_` set; called with every signal blocked.
   void apply();
-  // On a way out (`leaving`) the undo never waits: on a terminal that
-  // takes nothing, what it has not read of the screen is dropped first.
+  // On a way out (`leaving`) the undo waits a moment at most: on a
+  // terminal that takes nothing by then, what it has not read of the
+  // screen is dropped first.
   void setKeyReports(bool on, bool leaving = false);
   const termios& settingsFor(sig_atomic_t wanted) const {
     return wanted == kKeys ? modes_.keys : modes_.lines;
