@@ -1,6 +1,7 @@
 #include "console/input/input_stream.h"
 
 #include "console/input/fd_source.h"
+#include "console/terminal/terminal.h"
 
 namespace console {
 namespace {
@@ -32,9 +33,15 @@ void InputStream::unget(int c) {
   if (c != kEnd && lineAt_ > 0) --lineAt_;
 }
 
+void InputStream::ask(InputMode mode) {
+  if (terminal_) terminal_->use(mode);
+}
+
+// A read cut short by a stop goes on in the mode the continue took again.
 bool InputStream::refill(InputMode mode) {
   position_ = length_ = 0;
   if (ended_) return false;
+  ask(mode);
   std::ptrdiff_t n = source_.read(buffer_, sizeof buffer_, mode);
   if (n <= 0) {
     ended_ = true;
@@ -44,8 +51,13 @@ bool InputStream::refill(InputMode mode) {
   return true;
 }
 
+bool InputStream::waitForByte(int ms, InputMode mode) {
+  ask(mode);
+  return source_.byteWithin(ms, mode);
+}
+
 InputStream& standardInput() {
-  static InputStream in(standardSource());
+  static InputStream in(standardSource(), &terminal());
   return in;
 }
 

@@ -6,6 +6,8 @@
 
 namespace console {
 
+class Terminal;
+
 // A program's input, shared by key reads and the formatted reads as a
 // PC's keyboard buffer is: each read refills it in the mode of the read
 // it serves. A key read takes one byte of it as it came (take). The
@@ -15,11 +17,13 @@ namespace console {
 // feed, else what it holds. They see it in text mode: carriage returns
 // are dropped, and a Ctrl+Z ends their input for good, what came before
 // it still delivered. A read error or the end of the input ends both.
+// From a terminal, each read asks it first for the read's mode.
 class InputStream {
  public:
   static constexpr int kEnd = -1;
   static constexpr std::size_t kBufferSize = 512;
-  explicit InputStream(ByteSource& source) : source_(source) {}
+  explicit InputStream(ByteSource& source, Terminal* terminal = nullptr)
+      : source_(source), terminal_(terminal) {}
 
   // The next character in text mode, 0..255, or kEnd.
   int get() {
@@ -36,14 +40,17 @@ class InputStream {
   // Whether a byte is there within `ms`: one held already, or one that
   // comes meanwhile.
   bool byteWithin(int ms, InputMode mode) {
-    return position_ < length_ || source_.byteWithin(ms, mode);
+    return position_ < length_ || waitForByte(ms, mode);
   }
 
  private:
   bool refill(InputMode mode);
   bool nextLine();
+  bool waitForByte(int ms, InputMode mode);
+  void ask(InputMode mode);
 
   ByteSource& source_;
+  Terminal* terminal_;
   bool ended_ = false;      // the source has no more
   bool textEnded_ = false;  // a Ctrl+Z ended the text
   std::size_t position_ = 0, length_ = 0;

@@ -110,8 +110,8 @@ TEST_F(KeyboardOnATerminal, KeyModeLastsUntilTheTerminalGoesAndIsThenUndone) {
   const std::string before = pty.settings();
   {
     console::ScopedTerminal terminal(pty.slave(), -1);
-    console::FdSource source(pty.slave(), &terminal);
-    console::InputStream input(source);
+    console::FdSource source(pty.slave());
+    console::InputStream input(source, &terminal);
     Keyboard keys(input, true);
     EXPECT_EQ(pty.settings(), before) << "nothing changes before the first read";
     pty.type("k");
@@ -137,8 +137,8 @@ TEST_F(KeyboardOnATerminal, KeysTypedBeforeKeyModeAreKept) {
   suite::Pty pty;
   pty.type("ab");
   console::ScopedTerminal terminal(pty.slave(), -1);
-  console::FdSource source(pty.slave(), &terminal);
-  console::InputStream input(source);
+  console::FdSource source(pty.slave());
+  console::InputStream input(source, &terminal);
   Keyboard keys(input, true);
   EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{'a', 'b'}));
 }
@@ -147,8 +147,8 @@ TEST_F(KeyboardOnATerminal, AHungUpTerminalReadsAsEscInsteadOfWaiting) {
   auto pty = std::make_unique<suite::Pty>();
   int slave = dup(pty->slave());
   console::ScopedTerminal terminal(slave, -1);
-  console::FdSource source(slave, &terminal);
-  console::InputStream input(source);
+  console::FdSource source(slave);
+  console::InputStream input(source, &terminal);
   Keyboard keys(input, true);
   pty->type("q");
   EXPECT_EQ(keys.next(), 'q');

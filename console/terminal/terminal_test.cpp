@@ -425,7 +425,9 @@ TEST(TerminalRestore, StopsAtEveryInstantLeaveEachReadInItsMode) {
       ASSERT_TRUE(on == 0 || on == 1) << reader.name << ": change " << i << " makes " << on;
     }
     EXPECT_EQ(on, 0) << reader.name;
-    if (keys) EXPECT_GT(changes.size(), std::size_t{kStops / 5}) << "the stops landed";
+    if (keys) {
+      EXPECT_GT(changes.size(), std::size_t{kStops / 5}) << "the stops landed";
+    }
   }
 }
 

@@ -4,16 +4,13 @@
 #include <cerrno>
 
 #include "console/input/fd_source.h"
-#include "console/terminal/terminal.h"
 #include "monotonic.h"
 
 namespace console {
 
-// A signal cuts a read or a wait short; each try asks the terminal for
-// the read's mode again, as a continued program must take it anew.
-std::ptrdiff_t FdSource::read(uint8_t* into, std::size_t size, InputMode mode) {
+// A signal cuts a read or a wait short, and the read goes on.
+std::ptrdiff_t FdSource::read(uint8_t* into, std::size_t size, InputMode) {
   for (;;) {
-    prepare(mode);
     ssize_t n = ::read(fd_, into, size);
     if (n >= 0) return n;
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -28,10 +25,9 @@ std::ptrdiff_t FdSource::read(uint8_t* into, std::size_t size, InputMode mode) {
 // The wait ends at a deadline on a monotonic clock, so signals landing
 // meanwhile neither shorten nor lengthen it. A hang-up or an error counts
 // as a byte: the read that follows meets it.
-bool FdSource::byteWithin(int ms, InputMode mode) {
+bool FdSource::byteWithin(int ms, InputMode) {
   const int64_t deadline = monotonicMs() + ms;
   for (;;) {
-    prepare(mode);
     const int64_t left = deadline - monotonicMs();
     pollfd input{fd_, POLLIN, 0};
     int n = ::poll(&input, 1, left > 0 ? static_cast<int>(left) : 0);
@@ -41,7 +37,7 @@ bool FdSource::byteWithin(int ms, InputMode mode) {
 }
 
 ByteSource& standardSource() {
-  static FdSource source(STDIN_FILENO, &terminal());
+  static FdSource source(STDIN_FILENO);
   return source;
 }
 

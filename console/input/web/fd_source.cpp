@@ -4,7 +4,6 @@
 
 #include "console/input/fd_source.h"
 #include "console/input/line_editor.h"
-#include "console/terminal/terminal.h"
 #include "console/terminal/write_all.h"
 #include "page.h"
 
@@ -50,7 +49,6 @@ std::ptrdiff_t readLine(uint8_t* into, std::size_t size) {
 // In the page, keys come as the widget sends them and lines as the host
 // edits them; without a page, from the descriptor.
 std::ptrdiff_t FdSource::read(uint8_t* into, std::size_t size, InputMode mode) {
-  prepare(mode);
   if (!onPage()) return ::read(fd_, into, size);
   if (mode == InputMode::Lines) return readLine(into, size);
   pageByteWithin(-1);
@@ -59,13 +57,10 @@ std::ptrdiff_t FdSource::read(uint8_t* into, std::size_t size, InputMode mode) {
 
 // A piped byte is there or the input has ended; in the page a key's byte
 // comes within the wait or not, by the page's clock.
-bool FdSource::byteWithin(int ms, InputMode mode) {
-  prepare(mode);
-  return !onPage() || pageByteWithin(ms);
-}
+bool FdSource::byteWithin(int ms, InputMode) { return !onPage() || pageByteWithin(ms); }
 
 ByteSource& standardSource() {
-  static FdSource source(STDIN_FILENO, &terminal());
+  static FdSource source(STDIN_FILENO);
   return source;
 }
 

@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include "console/terminal/terminal.h"
-
 namespace console {
 
 bool holdsForeground(int fd) {

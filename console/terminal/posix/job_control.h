@@ -3,6 +3,11 @@
 
 namespace console {
 
+// Whether the program's process group holds the foreground of the
+// terminal on `fd`; true for a terminal that is not the controlling one,
+// which has no foreground to hold. Async-signal-safe.
+bool holdsForeground(int fd);
+
 // Every signal blocked while the terminal's state changes: a handler that
 // puts it back, stops or continues the program finds it whole, a request
 // for key reports written or not, never half.

@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <cstdint>
 
 #include "console/terminal/input_mode.h"
@@ -6,50 +7,46 @@
 
 namespace console {
 
-// The terminal on the web host (terminal.h says what every host's gives).
-// In the page it is the page's terminal widget, which speaks UTF-8 and
-// xterm's sequences, sends DEL for Backspace, and has no settings of its
-// own: key mode asks the page to send each key as the report of the key a
-// terminal sends when asked to tell every key apart (web/keys.js), line
-// mode for the widget's own bytes, and the host edits a line itself
-// (fd_source.cpp).
-// Without a page (Node.js) standard input and output are a pipe or a file.
-// There are no stops.
-class Terminal {
+// The web host's own part of the Terminal (terminal.h). In the page the
+// terminal is the page's terminal widget, which speaks UTF-8 and xterm's
+// sequences, sends DEL for Backspace, and has no settings of its own: key
+// mode asks the page to send each key as the report of the key a terminal
+// sends when asked to tell every key apart (web/keys.js), line mode for
+// the widget's own bytes, and the host edits a line itself
+// (fd_source.cpp). Without a page (Node.js) standard input and output are
+// a pipe or a file. There are no stops, nor forks.
+class TerminalHost {
  public:
+  // The widget, by standard output's descriptor.
+  using Screen = int;
+  static constexpr Screen kNoScreen = -1;
+  struct SignalsHeld {
+    SignalsHeld() {}  // the program and the page take turns
+  };
+
   // Input comes from the page, or without one from standard input
   // (fd_source.cpp), so the input descriptor named is not kept.
-  constexpr Terminal(int /*input*/, int output, bool programs = false)
-      : output_(output), programs_(programs) {}
-  Terminal(const Terminal&) = delete;
-  Terminal& operator=(const Terminal&) = delete;
+  constexpr TerminalHost(int /*input*/, int output) : output_(output) {}
 
-  bool inputIsTerminal();
-  bool outputIsTerminal() { return inputIsTerminal(); }
-  bool utf8() { return inputIsTerminal(); }
-  TerminalFamily family() { return TerminalFamily::Other; }
-  uint8_t erase() { return inputIsTerminal() ? 127 : 0; }
-  // Where clears and echoes go: the widget, by standard output's
-  // descriptor; -1 without a page.
-  int screen() { return inputIsTerminal() ? output_ : -1; }
+  bool inputIsTerminal() const;
+  bool outputIsTerminal() const { return inputIsTerminal(); }
+  bool utf8() const { return inputIsTerminal(); }
+  TerminalFamily family() const { return TerminalFamily::Other; }
+  uint8_t erase() const { return 127; }
+  Screen openScreen(bool) const { return output_; }
+  void closeScreen(Screen) const {}
 
-  void use(InputMode mode);
-  void restore();
-  void suspend() {}
-  void continued() {}
-  void beforeFirstTake(void (*prepare)()) { beforeFirstTake_ = prepare; }
+  bool find() { return true; }
+  void apply(InputMode) const {}
+  void putBack() const {}
+  void reportKeys(Screen, TerminalFamily, bool on, bool leaving) const;
 
- protected:
-  void closeScreen() {}
+  bool inForeground() const { return true; }
+  bool waitForForeground(const volatile sig_atomic_t&) const { return true; }
+  bool foundHere() const { return true; }
 
  private:
-  void setKeyReports(bool on);
-
   int output_;
-  bool programs_;
-  void (*beforeFirstTake_)() = nullptr;
-  bool taken_ = false;
-  bool keyReportsOn_ = false;
 };
 
 // The page's program holds its widget's foreground always.
