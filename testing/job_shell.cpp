@@ -63,6 +63,15 @@ long timesRun(int pid) {
   return runs;
 }
 
+bool signalsPending(int pid) {
+  std::istringstream in(readFile("/proc/" + std::to_string(pid) + "/status"));
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0)
+      if (line.find_first_not_of("0", line.find_first_not_of(" \t", 7)) != std::string::npos)
+        return true;
+  return false;
+}
+
 bool waitForState(int pid, char state) {
   return waitUntil([&] { return processState(pid) == state; });
 }

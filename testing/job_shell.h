@@ -36,6 +36,8 @@ char processState(int pid);
 // How often `pid` has been taken off a processor: it grows whenever the
 // process has run, and a stopped process does not run.
 long timesRun(int pid);
+// Whether a signal sent to `pid` has not been taken yet.
+bool signalsPending(int pid);
 // Waits until `pid` is in `state`; false after 10 s.
 bool waitForState(int pid, char state);
 // Waits until `pid` has gone; false after 10 s.

@@ -135,7 +135,11 @@ std::string Pty::readUntilNow() {
   const std::string mark = "<now>";
   if (write(slave_, mark.data(), mark.size()) != static_cast<ssize_t>(mark.size()))
     throw std::runtime_error("no mark written");
-  std::string seen = readUntil(mark);
+  // The mark is the last to come: no wait for more once it has.
+  std::string seen;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (seen.find(mark) == std::string::npos && std::chrono::steady_clock::now() < deadline)
+    seen += readSome(100);
   std::size_t at = seen.rfind(mark);
   if (at == std::string::npos) throw std::runtime_error("the mark never came back");
   return seen.substr(0, at);

@@ -358,17 +358,6 @@ TEST(TerminalRestore, AChildAfterForkLeavesTheParentsTerminalAlone) {
   }
 }
 
-// The key reports in a transcript of what a program sent its terminal, in
-// order: +1 for each request, -1 for each undo.
-std::vector<int> keyReportChanges(const std::string& transcript) {
-  std::vector<int> changes;
-  for (std::size_t at = 0; at < transcript.size(); ++at) {
-    if (transcript.compare(at, suite::kKeyModeOn.size(), suite::kKeyModeOn) == 0) changes.push_back(1);
-    if (transcript.compare(at, suite::kKeyModeOff.size(), suite::kKeyModeOff) == 0) changes.push_back(-1);
-  }
-  return changes;
-}
-
 // Stops and continues at every instant of a read's life: after a key, at
 // an offset from 0 to 3 ms, a TSTP, a continue from 0 to 50 us after it,
 // and a second pair as soon after, which lands while the reader takes its
@@ -418,15 +407,10 @@ TEST(TerminalRestore, StopsAtEveryInstantLeaveEachReadInItsMode) {
     EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << reader.name;
     EXPECT_EQ(pty.settings(), before) << reader.name;
     transcript += pty.readUntilNow();
-    const std::vector<int> changes = keyReportChanges(transcript);
-    int on = 0;
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-      on += changes[i];
-      ASSERT_TRUE(on == 0 || on == 1) << reader.name << ": change " << i << " makes " << on;
-    }
-    EXPECT_EQ(on, 0) << reader.name;
+    int requests = 0;
+    EXPECT_EQ(suite::unevenKeyReports(transcript, &requests), "") << reader.name;
     if (keys) {
-      EXPECT_GT(changes.size(), std::size_t{kStops / 5}) << "the stops landed";
+      EXPECT_GT(requests, kStops / 10) << "the stops landed";
     }
   }
 }
