@@ -91,48 +91,47 @@ class ProgramsAsJobs : public ::testing::TestWithParam<Dialogue> {};
 TEST_P(ProgramsAsJobs, StopsAtEveryInstantLeaveEachReadInItsMode) {
   const Dialogue& d = GetParam();
   int stops = 0;
-  {
-    for (int run = 0; run < d.runs; ++run) {
-      suite::Pty pty;
-      const std::string before = pty.settings();
-      suite::ForegroundJob job(pty, {d.path}, {"LC_ALL=C.UTF-8", "TERM=xterm"});
-      ASSERT_TRUE(pty.waitForChangeFrom(before)) << d.name;
-      const std::string mode = pty.settings();
-      std::string transcript;
-      for (std::size_t i = 0; i < d.entries.size(); ++i, ++stops) {
-        pty.type(d.entries[i]);
-        spin(stops * 7919 % 3000);
-        const bool last = i + 1 == d.entries.size();
-        if (stops % 10 == 9 && !last) {
-          ASSERT_TRUE(job.suspendThenBringBack()) << d.name << ", stop " << stops;
-        } else {
-          for (int pair = 0; pair < 2; ++pair) {
-            job.stopThenContinue(stops * 31 % 51);
-            spin(stops * 17 % 51);
-          }
+  for (int run = 0; run < d.runs; ++run) {
+    suite::Pty pty;
+    const std::string before = pty.settings();
+    suite::ForegroundJob job(pty, {d.path}, {"LC_ALL=C.UTF-8", "TERM=xterm"});
+    ASSERT_TRUE(pty.waitForChangeFrom(before)) << d.name;
+    const std::string mode = pty.settings();
+    std::string transcript;
+    for (std::size_t i = 0; i < d.entries.size(); ++i, ++stops) {
+      pty.type(d.entries[i]);
+      spin(stops * 7919 % 3000);
+      const bool last = i + 1 == d.entries.size();
+      if (stops % 10 == 9 && !last) {
+        ASSERT_TRUE(job.suspendThenBringBack()) << d.name << ", stop " << stops;
+      } else {
+        for (int pair = 0; pair < 2; ++pair) {
+          job.stopThenContinue(stops * 31 % 51);
+          spin(stops * 17 % 51);
         }
-        if (last) break;
-        ASSERT_TRUE(suite::waitUntil([&] { return runningAgain(job.pid()) && pty.settings() == mode; }))
-            << d.name << ", run " << run << ", entry " << i << ", stop " << stops
-            << ": the read's mode not taken again: " << pty.settings() << " for " << mode;
-        transcript += pty.readSome(0);
       }
-      ASSERT_TRUE(suite::waitUntil([&] { return ended(job.pid()); }))
-          << d.name << ", run " << run << ": still running after its last entry, state "
-          << suite::processState(job.pid()) << ", settings " << pty.settings() << " for "
-          << mode << ":\n"
-          << transcript + pty.readSome(0);
-      std::optional<int> end = job.end();
-      ASSERT_TRUE(end) << d.name;
-      EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << d.name << ", run " << run;
-      EXPECT_EQ(pty.settings(), before) << d.name << ", run " << run;
-      transcript += pty.readUntilNow();
-      EXPECT_EQ(timesShown(transcript, d.answer), d.answers)
-          << d.name << ", run " << run << ": an entry lost:\n" << transcript;
-      int requests = 0;
-      ASSERT_EQ(suite::unevenKeyReports(transcript, &requests), "") << d.name << ", run " << run;
-      EXPECT_EQ(requests > 0, d.readsKeys) << d.name;
+      if (last) break;
+      ASSERT_TRUE(
+          suite::waitUntil([&] { return runningAgain(job.pid()) && pty.settings() == mode; }))
+          << d.name << ", run " << run << ", entry " << i << ", stop " << stops
+          << ": the read's mode not taken again: " << pty.settings() << " for " << mode;
+      transcript += pty.readSome(0);
     }
+    ASSERT_TRUE(suite::waitUntil([&] { return ended(job.pid()); }))
+        << d.name << ", run " << run << ": still running after its last entry, state "
+        << suite::processState(job.pid()) << ", settings " << pty.settings() << " for "
+        << mode << ":\n"
+        << transcript + pty.readSome(0);
+    std::optional<int> end = job.end();
+    ASSERT_TRUE(end) << d.name;
+    EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << d.name << ", run " << run;
+    EXPECT_EQ(pty.settings(), before) << d.name << ", run " << run;
+    transcript += pty.readUntilNow();
+    EXPECT_EQ(timesShown(transcript, d.answer), d.answers)
+        << d.name << ", run " << run << ": an entry lost:\n" << transcript;
+    int requests = 0;
+    ASSERT_EQ(suite::unevenKeyReports(transcript, &requests), "") << d.name << ", run " << run;
+    EXPECT_EQ(requests > 0, d.readsKeys) << d.name;
   }
 }
 

@@ -16,7 +16,9 @@ int8_t Terminal::decided(int8_t& decision, bool (TerminalHost::*fact)() const) {
   return decision;
 }
 
-bool Terminal::inputIsTerminal() { return decided(inputIsTerminal_, &TerminalHost::inputIsTerminal); }
+bool Terminal::inputIsTerminal() {
+  return decided(inputIsTerminal_, &TerminalHost::inputIsTerminal);
+}
 
 bool Terminal::outputIsTerminal() {
   return decided(outputIsTerminal_, &TerminalHost::outputIsTerminal);
