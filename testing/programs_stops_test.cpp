@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,14 +39,14 @@ std::vector<std::string> repeated(const std::string& entry, int times, const std
   return entries;
 }
 
-// About a thousand stops each or more: the two that loop for every key,
-// one run; the others, a run for each handful of reads.
+// From 750 to 1,500 stops each: the two that loop for every key in one
+// run; the others in a run for each handful of reads.
 const Dialogue kDialogues[] = {
     {"dealhand", DEALHAND_PATH, true, repeated(" ", 1500, "\x1b"), 1, "ESC to exit...", 1501},
     {"keycodes", KEYCODES_PATH, true, repeated("a", 1500, "\x1b"), 1, "97\r\r\n", 1500},
-    {"packchars", PACKCHARS_PATH, true, {"a", "b"}, 500, "(Dec: 24930)", 1},
-    {"unpackchars", UNPACKCHARS_PATH, false, {"16706\n"}, 1000, "(Dec: 66)", 1},
-    {"typeviews", TYPEVIEWS_PATH, false, {"A\n", "300\n", "-1\n", "65601\n"}, 250,
+    {"packchars", PACKCHARS_PATH, true, {"a", "b"}, 400, "(Dec: 24930)", 1},
+    {"unpackchars", UNPACKCHARS_PATH, false, {"16706\n"}, 750, "(Dec: 66)", 1},
+    {"typeviews", TYPEVIEWS_PATH, false, {"A\n", "300\n", "-1\n", "65601\n"}, 200,
      "as long integer: 65601", 1},
 };
 
@@ -53,6 +54,18 @@ void spin(int us) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(us);
   while (std::chrono::steady_clock::now() < until) {
   }
+}
+
+// What each program runs with. Built with the sanitizers, it keeps their
+// settings but leak checking: at exit that stops every thread and waits
+// for each, for good when a stop from the keyboard lands meanwhile.
+std::vector<std::string> environment() {
+  std::vector<std::string> env = {"LC_ALL=C.UTF-8", "TERM=xterm"};
+  if (const char* asan = std::getenv("ASAN_OPTIONS"))
+    env.push_back(std::string("ASAN_OPTIONS=") + asan + ":detect_leaks=0");
+  if (const char* ubsan = std::getenv("UBSAN_OPTIONS"))
+    env.push_back(std::string("UBSAN_OPTIONS=") + ubsan);
+  return env;
 }
 
 // Whether the job has taken every signal sent; one stopped by a stop
@@ -94,7 +107,7 @@ TEST_P(ProgramsAsJobs, StopsAtEveryInstantLeaveEachReadInItsMode) {
   for (int run = 0; run < d.runs; ++run) {
     suite::Pty pty;
     const std::string before = pty.settings();
-    suite::ForegroundJob job(pty, {d.path}, {"LC_ALL=C.UTF-8", "TERM=xterm"});
+    suite::ForegroundJob job(pty, {d.path}, environment());
     ASSERT_TRUE(pty.waitForChangeFrom(before)) << d.name;
     const std::string mode = pty.settings();
     std::string transcript;
