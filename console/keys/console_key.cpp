@@ -46,9 +46,12 @@ int codesOfConsoleKey(const ConsoleKey& key, int16_t codes[2]) {
   if (isModifierKey(key.virtualKey)) return 0;
   const uint32_t held = key.modifiers;
   const bool altGr = (held & ConsoleKey::kRightAlt) && (held & ConsoleKey::kLeftCtrl);
-  const bool alt = !altGr && (held & (ConsoleKey::kLeftAlt | ConsoleKey::kRightAlt));
-  const bool ctrl = !altGr && (held & (ConsoleKey::kLeftCtrl | ConsoleKey::kRightCtrl));
-  const bool shift = held & ConsoleKey::kShift;
+  const Modifiers pressed{
+      .shift = (held & ConsoleKey::kShift) != 0,
+      .alt = !altGr && (held & (ConsoleKey::kLeftAlt | ConsoleKey::kRightAlt)) != 0,
+      .ctrl = !altGr && (held & (ConsoleKey::kLeftCtrl | ConsoleKey::kRightCtrl)) != 0,
+  };
+  const bool alt = pressed.alt, ctrl = pressed.ctrl, shift = pressed.shift;
   if (const KeypadOperator* keypad = ctrl || alt ? keypadOperator(keypadKeyOf(key)) : nullptr)
     if (uint8_t scan = ctrl ? keypad->ctrl : keypad->alt) return two(codes, scan);
   if (key.virtualKey == kTab && ctrl) return two(codes, 148);
@@ -62,7 +65,7 @@ int codesOfConsoleKey(const ConsoleKey& key, int16_t codes[2]) {
   }
   const KeyScan* scan = keyOfScanCode(key.scanCode);
   if (scan == nullptr) return 0;
-  return two(codes, ctrl ? scan->ctrl : alt ? scan->alt : shift ? scan->shift : scan->plain);
+  return two(codes, scan->with(pressed));
 }
 
 }  // namespace console

@@ -6,8 +6,9 @@
 //
 // A stream made of ordinary keys and whole terminal strings (key
 // sequences, replies, mouse reports, OSC, DCS, APC, PM and SOS strings of
-// any length): the codes are exactly the ordinary keys plus the keys the
-// sequences name.
+// any length, in their 8-bit forms too where the terminal is not UTF-8,
+// and sequences cut off by ESC, CAN or SUB): the codes are exactly the
+// ordinary keys plus the keys the sequences name.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
@@ -66,6 +67,8 @@ const Named kKeys[] = {
     {"\x1b[9;5u", {0, 148}}, {"\x1b[99;5u", {3}},         {"\x1b[57414;3u", {0, 166}},
     {"\x1b[57404;5u", {0, 143}}, {"\x1b[27;5;13~", {10}}, {"\x1b[127;5u", {127}},
     {"\x1b[97;5;1;2u", {}},  {"\x1b[1114112;5u", {}},     {"\x1b[97;5:1u", {}},
+    {"\x1b[57376u", {}},      {"\x1b[57363;5u", {}},       {"\x1b[-1u", {}},
+    {"\x1b[1;5\x18", {}},    {"\x1b[1;5\x1a", {}},       {"\x1b[1;5\x1b[A", {0, 72}},
 };
 
 std::string body(FuzzedDataProvider& fuzz, uint8_t low, uint8_t high, std::size_t most) {
@@ -77,7 +80,7 @@ std::string body(FuzzedDataProvider& fuzz, uint8_t low, uint8_t high, std::size_
 
 // One whole terminal string that names no key.
 std::string terminalString(FuzzedDataProvider& fuzz, bool utf8) {
-  switch (fuzz.ConsumeIntegralInRange(0, 4)) {
+  switch (fuzz.ConsumeIntegralInRange(0, utf8 ? 4 : 5)) {
     case 0:  // a reply: private parameters, intermediates, any final
       return "\x1b[?" + body(fuzz, 0x30, 0x3F, 400) + body(fuzz, 0x20, 0x2F, 3) +
              static_cast<char>(fuzz.ConsumeIntegralInRange<uint8_t>(0x40, 0x7E));
@@ -97,8 +100,14 @@ std::string terminalString(FuzzedDataProvider& fuzz, bool utf8) {
       return "\x1b[<" + std::to_string(fuzz.ConsumeIntegral<uint8_t>()) + ";" +
              std::to_string(fuzz.ConsumeIntegral<uint16_t>()) + ";" +
              std::to_string(fuzz.ConsumeIntegral<uint16_t>()) + (fuzz.ConsumeBool() ? "M" : "m");
-    default:  // focus in or out
+    case 4:  // focus in or out
       return fuzz.ConsumeBool() ? "\x1b[I" : "\x1b[O";
+    default: {  // where the terminal is not UTF-8, an 8-bit string to BEL, 0x9C or ST
+      const char intro[] = {'\x9d', '\x90', '\x9f', '\x9e', '\x98'};
+      const char* const ends[] = {"\x07", "\x9c", "\x1b\\"};
+      return intro[fuzz.ConsumeIntegralInRange(0, 4)] + body(fuzz, 0x20, 0x7E, 3000) +
+             ends[fuzz.ConsumeIntegralInRange(0, 2)];
+    }
   }
 }
 

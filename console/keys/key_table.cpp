@@ -1,6 +1,7 @@
 #include "console/keys/key_table.h"
 
 #include <iterator>
+#include <string_view>
 
 namespace console {
 namespace {
@@ -25,68 +26,60 @@ constexpr KeyScan ShiftF1 = shifted(F1), ShiftF2 = shifted(F2), ShiftF3 = shifte
     ShiftF7 = shifted(F7), ShiftF8 = shifted(F8), ShiftF9 = shifted(F9),
     ShiftF10 = shifted(F10);
 
-// Text held in the row itself, not pointed at: a table of pointers would
-// cost the loader a relocation for every row at each start.
-template <std::size_t Capacity>
-struct InlineText {
-  char bytes[Capacity]{};
-  uint8_t length = 0;
-  template <std::size_t N>
-  consteval InlineText(const char (&text)[N]) : length(N - 1) {
-    static_assert(N - 1 <= Capacity, "the text does not fit its row");
-    for (std::size_t i = 0; i + 1 < N; ++i) bytes[i] = text[i];
-  }
-  constexpr std::string_view view() const { return {bytes, length}; }
-};
+// Every family of terminals, but where a row for the terminal's own
+// family names the sequence otherwise.
+constexpr auto kEveryFamily = static_cast<TerminalFamily>(0xFF);
+constexpr Introducer kCsi = Introducer::Csi, kSs3 = Introducer::Ss3,
+                     kLinux = Introducer::LinuxFunction, kCsiO = Introducer::CsiO;
 
-struct Sequence {
-  InlineText<4> base;
+struct SequenceRow {
+  Introducer introducer;
+  uint8_t final;
+  uint8_t number;  // a numbered key's (ESC [ 15 ~); 0 for a key its final byte names
   KeyScan key;
-};
-
-struct FamilySequence {
-  TerminalFamily family;
-  InlineText<4> base;
-  KeyScan key;
+  TerminalFamily family = kEveryFamily;
 };
 
 // One row a sequence; terminals differ, so one key may have several rows.
-constexpr Sequence kSequences[] = {
+constexpr SequenceRow kSequences[] = {
     // Cursor keys: normal (CSI) and application (SS3) mode.
-    {"[A", Up}, {"[B", Down}, {"[C", Right}, {"[D", Left}, {"[H", Home}, {"[F", End},
-    {"OA", Up}, {"OB", Down}, {"OC", Right}, {"OD", Left}, {"OH", Home}, {"OF", End},
+    {kCsi, 'A', 0, Up}, {kCsi, 'B', 0, Down}, {kCsi, 'C', 0, Right}, {kCsi, 'D', 0, Left},
+    {kCsi, 'H', 0, Home}, {kCsi, 'F', 0, End},
+    {kSs3, 'A', 0, Up}, {kSs3, 'B', 0, Down}, {kSs3, 'C', 0, Right}, {kSs3, 'D', 0, Left},
+    {kSs3, 'H', 0, Home}, {kSs3, 'F', 0, End},
     // The editing block, as xterm, tmux, rxvt and the Linux console number it.
-    {"[1~", Home}, {"[7~", Home}, {"[4~", End}, {"[8~", End},
-    {"[2~", Insert}, {"[3~", Delete}, {"[5~", PgUp}, {"[6~", PgDn},
+    {kCsi, '~', 1, Home}, {kCsi, '~', 7, Home}, {kCsi, '~', 4, End}, {kCsi, '~', 8, End},
+    {kCsi, '~', 2, Insert}, {kCsi, '~', 3, Delete}, {kCsi, '~', 5, PgUp}, {kCsi, '~', 6, PgDn},
     // F1..F4: SS3 (xterm), CSI with a modifier (xterm), numbered (rxvt),
     // and the Linux console's own F1..F5.
-    {"OP", F1}, {"OQ", F2}, {"OR", F3}, {"OS", F4},
-    {"[P", F1}, {"[Q", F2}, {"[R", F3}, {"[S", F4},
-    {"[11~", F1}, {"[12~", F2}, {"[13~", F3}, {"[14~", F4},
-    {"[[A", F1}, {"[[B", F2}, {"[[C", F3}, {"[[D", F4}, {"[[E", F5},
+    {kSs3, 'P', 0, F1}, {kSs3, 'Q', 0, F2}, {kSs3, 'R', 0, F3}, {kSs3, 'S', 0, F4},
+    {kCsi, 'P', 0, F1}, {kCsi, 'Q', 0, F2}, {kCsi, 'R', 0, F3}, {kCsi, 'S', 0, F4},
+    {kCsi, '~', 11, F1}, {kCsi, '~', 12, F2}, {kCsi, '~', 13, F3}, {kCsi, '~', 14, F4},
+    {kLinux, 'A', 0, F1}, {kLinux, 'B', 0, F2}, {kLinux, 'C', 0, F3}, {kLinux, 'D', 0, F4},
+    {kLinux, 'E', 0, F5},
     // terminology's F1..F4 with a modifier: CSI O, the modifier, the final.
-    {"[OP", F1}, {"[OQ", F2}, {"[OR", F3}, {"[OS", F4},
-    {"[15~", F5}, {"[17~", F6}, {"[18~", F7}, {"[19~", F8}, {"[20~", F9},
-    {"[21~", F10}, {"[23~", F11}, {"[24~", F12},
-    {"[Z", BackTab},
+    {kCsiO, 'P', 0, F1}, {kCsiO, 'Q', 0, F2}, {kCsiO, 'R', 0, F3}, {kCsiO, 'S', 0, F4},
+    {kCsi, '~', 15, F5}, {kCsi, '~', 17, F6}, {kCsi, '~', 18, F7}, {kCsi, '~', 19, F8},
+    {kCsi, '~', 20, F9}, {kCsi, '~', 21, F10}, {kCsi, '~', 23, F11}, {kCsi, '~', 24, F12},
+    {kCsi, 'Z', 0, BackTab},
     // rxvt's Shift and Ctrl with the cursor keys: a lower-case final byte.
-    {"[a", shifted(Up)}, {"[b", shifted(Down)}, {"[c", shifted(Right)}, {"[d", shifted(Left)},
-    {"Oa", ctrled(Up)}, {"Ob", ctrled(Down)}, {"Oc", ctrled(Right)}, {"Od", ctrled(Left)},
+    {kCsi, 'a', 0, shifted(Up)}, {kCsi, 'b', 0, shifted(Down)}, {kCsi, 'c', 0, shifted(Right)},
+    {kCsi, 'd', 0, shifted(Left)},
+    {kSs3, 'a', 0, ctrled(Up)}, {kSs3, 'b', 0, ctrled(Down)}, {kSs3, 'c', 0, ctrled(Right)},
+    {kSs3, 'd', 0, ctrled(Left)},
     // The keypad's 5 without Num Lock: xterm, SS3, and the Linux console.
-    {"[E", KeypadCenter}, {"OE", KeypadCenter}, {"[G", KeypadCenter},
-};
-
-// The F13..F20 numbers, which rxvt sends for Shift+F3..F10 and the Linux
-// console for Shift+F1..F8; other terminals mean other keys by them.
-constexpr FamilySequence kFamilySequences[] = {
-    {TerminalFamily::Rxvt, "[25~", ShiftF3},  {TerminalFamily::Rxvt, "[26~", ShiftF4},
-    {TerminalFamily::Rxvt, "[28~", ShiftF5},  {TerminalFamily::Rxvt, "[29~", ShiftF6},
-    {TerminalFamily::Rxvt, "[31~", ShiftF7},  {TerminalFamily::Rxvt, "[32~", ShiftF8},
-    {TerminalFamily::Rxvt, "[33~", ShiftF9},  {TerminalFamily::Rxvt, "[34~", ShiftF10},
-    {TerminalFamily::Linux, "[25~", ShiftF1}, {TerminalFamily::Linux, "[26~", ShiftF2},
-    {TerminalFamily::Linux, "[28~", ShiftF3}, {TerminalFamily::Linux, "[29~", ShiftF4},
-    {TerminalFamily::Linux, "[31~", ShiftF5}, {TerminalFamily::Linux, "[32~", ShiftF6},
-    {TerminalFamily::Linux, "[33~", ShiftF7}, {TerminalFamily::Linux, "[34~", ShiftF8},
+    {kCsi, 'E', 0, KeypadCenter}, {kSs3, 'E', 0, KeypadCenter}, {kCsi, 'G', 0, KeypadCenter},
+    // The F13..F20 numbers, which rxvt sends for Shift+F3..F10 and the
+    // Linux console for Shift+F1..F8; other terminals mean other keys by
+    // them.
+    {kCsi, '~', 25, ShiftF3, TerminalFamily::Rxvt}, {kCsi, '~', 26, ShiftF4, TerminalFamily::Rxvt},
+    {kCsi, '~', 28, ShiftF5, TerminalFamily::Rxvt}, {kCsi, '~', 29, ShiftF6, TerminalFamily::Rxvt},
+    {kCsi, '~', 31, ShiftF7, TerminalFamily::Rxvt}, {kCsi, '~', 32, ShiftF8, TerminalFamily::Rxvt},
+    {kCsi, '~', 33, ShiftF9, TerminalFamily::Rxvt}, {kCsi, '~', 34, ShiftF10, TerminalFamily::Rxvt},
+    {kCsi, '~', 25, ShiftF1, TerminalFamily::Linux}, {kCsi, '~', 26, ShiftF2, TerminalFamily::Linux},
+    {kCsi, '~', 28, ShiftF3, TerminalFamily::Linux}, {kCsi, '~', 29, ShiftF4, TerminalFamily::Linux},
+    {kCsi, '~', 31, ShiftF5, TerminalFamily::Linux}, {kCsi, '~', 32, ShiftF6, TerminalFamily::Linux},
+    {kCsi, '~', 33, ShiftF7, TerminalFamily::Linux}, {kCsi, '~', 34, ShiftF8, TerminalFamily::Linux},
 };
 
 // rxvt's modifiers in the final byte of a numbered key.
@@ -113,13 +106,21 @@ constexpr ScanCodeRow kScanCodes[] = {
     {0x50, Down}, {0x51, PgDn},   {0x52, Insert}, {0x53, Delete},
 };
 
-// Application keypad mode, SS3 and a final byte per key.
-constexpr std::string_view kKeypadFinals = "pqrstuvwxyMjklmnoX";
-constexpr std::string_view kKeypadCharacters = "0123456789\r*+,-./=";
+// Application keypad mode: SS3 and a final byte per key.
+struct KeypadFinal {
+  uint8_t final;
+  char character;
+};
+
+constexpr KeypadFinal kKeypadFinals[] = {
+    {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'}, {'u', '5'},
+    {'v', '6'}, {'w', '7'}, {'x', '8'}, {'y', '9'}, {'M', '\r'}, {'j', '*'},
+    {'k', '+'}, {'l', ','}, {'m', '-'}, {'n', '.'}, {'o', '/'}, {'X', '='},
+};
 
 // The keys of the PC keyboard's rows, in scan-code order.
 struct AltRow {
-  InlineText<12> keys;
+  char keys[13];  // held in the row: no pointer for the loader to relocate
   uint8_t firstScan;
 };
 
@@ -151,16 +152,28 @@ constexpr KeypadOperator kKeypadOperators[] = {
     {'/', 149, 164}, {'*', 150, 55}, {'-', 142, 74}, {'+', 144, 78}, {'\r', 0, 166}, {'5', 143, 0},
 };
 
-// The keypad as the keyboard protocol reports it, from code 57399 on:
+// The keypad as the keyboard protocol reports it, by codes of its own:
 // the keys that type a character, then those that move.
-constexpr uint32_t kFirstKeypadCode = 57399;
-constexpr std::string_view kKeypadTyped = "0123456789./*-+\r=,";
-constexpr KeyScan kKeypadMoving[] = {Left, Right, Up, Down, PgUp, PgDn, Home, End, Insert, Delete,
-                                     KeypadCenter};
+struct ProtocolKeypadRow {
+  uint32_t code;
+  char typed;      // 0 for a key that moves
+  KeyScan moving;  // the key it moves as
+};
 
-uint8_t scanWith(const KeyScan& key, bool shift, bool alt, bool ctrl) {
-  return ctrl ? key.ctrl : alt ? key.alt : shift ? key.shift : key.plain;
-}
+constexpr KeyScan kTypes{};
+constexpr ProtocolKeypadRow kProtocolKeypad[] = {
+    {57399, '0', kTypes}, {57400, '1', kTypes}, {57401, '2', kTypes}, {57402, '3', kTypes},
+    {57403, '4', kTypes}, {57404, '5', kTypes}, {57405, '6', kTypes}, {57406, '7', kTypes},
+    {57407, '8', kTypes}, {57408, '9', kTypes}, {57409, '.', kTypes}, {57410, '/', kTypes},
+    {57411, '*', kTypes}, {57412, '-', kTypes}, {57413, '+', kTypes}, {57414, '\r', kTypes},
+    {57415, '=', kTypes}, {57416, ',', kTypes},
+    {57417, 0, Left},     {57418, 0, Right},    {57419, 0, Up},       {57420, 0, Down},
+    {57421, 0, PgUp},     {57422, 0, PgDn},     {57423, 0, Home},     {57424, 0, End},
+    {57425, 0, Insert},   {57426, 0, Delete},   {57427, 0, KeypadCenter},
+};
+
+// The protocol's private-use codes, of the keys a PC keyboard has not.
+constexpr uint32_t kFirstPrivateUse = 0xE000, kLastPrivateUse = 0xF8FF;
 
 const KeyCode* controlCode(const ControlRow* rows, std::size_t count, uint32_t character) {
   for (std::size_t i = 0; i < count; ++i)
@@ -175,36 +188,36 @@ KeyCode withCtrl(uint32_t character) {
   return code ? *code : KeyCode{};
 }
 
-KeyCode characterKey(uint32_t character, bool shift, bool alt, bool ctrl) {
-  if (ctrl) return withCtrl(character);
-  if (alt) return {0, character < 128 ? altScanFor(static_cast<uint8_t>(character)) : uint8_t{0}};
-  if (character == '\t' && shift) return {0, 15};
+KeyCode characterKey(uint32_t character, Modifiers held) {
+  if (held.ctrl) return withCtrl(character);
+  if (held.alt) return {0, character < 128 ? altScanFor(static_cast<uint8_t>(character)) : uint8_t{0}};
+  if (character == '\t' && held.shift) return {0, 15};
   if (character == 127) return {8, 0};  // the Backspace key itself
-  if (shift && character >= 'a' && character <= 'z') character -= 'a' - 'A';
+  if (held.shift && character >= 'a' && character <= 'z') character -= 'a' - 'A';
   return {static_cast<uint8_t>(character <= 0xFF ? character : '?'), 0};
 }
 
-KeyCode keypadKey(std::size_t index, bool shift, bool alt, bool ctrl) {
-  if (index >= kKeypadTyped.size()) {
-    const KeyScan& moving = kKeypadMoving[index - kKeypadTyped.size()];
-    return {0, scanWith(moving, shift, alt, ctrl)};
+KeyCode keypadKey(const ProtocolKeypadRow& key, Modifiers held) {
+  if (key.typed == 0) return {0, key.moving.with(held)};
+  if (const KeypadOperator* op = keypadOperator(key.typed)) {
+    if (held.ctrl && op->ctrl) return {0, op->ctrl};
+    if (held.alt && !held.ctrl && op->alt) return {0, op->alt};
   }
-  const char typed = kKeypadTyped[index];
-  if (const KeypadOperator* key = keypadOperator(typed)) {
-    if (ctrl && key->ctrl) return {0, key->ctrl};
-    if (alt && !ctrl && key->alt) return {0, key->alt};
-  }
-  if (typed == '\r') return characterKey('\r', shift, alt, ctrl);
-  return ctrl || alt ? KeyCode{} : KeyCode{static_cast<uint8_t>(typed), 0};
+  if (key.typed == '\r') return characterKey('\r', held);
+  return held.ctrl || held.alt ? KeyCode{} : KeyCode{static_cast<uint8_t>(key.typed), 0};
 }
 
 }  // namespace
 
-const KeyScan* findKey(std::string_view base, TerminalFamily family) {
-  for (const FamilySequence& s : kFamilySequences)
-    if (s.family == family && s.base.view() == base) return &s.key;
-  for (const Sequence& s : kSequences)
-    if (s.base.view() == base) return &s.key;
+const KeyScan* findKey(Introducer introducer, uint8_t final, uint32_t number,
+                       TerminalFamily family) {
+  const auto names = [&](const SequenceRow& row) {
+    return row.introducer == introducer && row.final == final && row.number == number;
+  };
+  for (const SequenceRow& row : kSequences)
+    if (row.family == family && names(row)) return &row.key;
+  for (const SequenceRow& row : kSequences)
+    if (row.family == kEveryFamily && names(row)) return &row.key;
   return nullptr;
 }
 
@@ -220,10 +233,10 @@ const KeyScan* keyOfScanCode(uint8_t scanCode) {
   return nullptr;
 }
 
-uint8_t keypadCharacter(std::string_view base) {
-  if (base.size() != 2 || base[0] != 'O') return 0;
-  std::size_t at = kKeypadFinals.find(base[1]);
-  return at == std::string_view::npos ? 0 : static_cast<uint8_t>(kKeypadCharacters[at]);
+uint8_t keypadCharacter(uint8_t final) {
+  for (const KeypadFinal& row : kKeypadFinals)
+    if (row.final == final) return static_cast<uint8_t>(row.character);
+  return 0;
 }
 
 uint8_t altScanFor(uint8_t character) {
@@ -231,7 +244,7 @@ uint8_t altScanFor(uint8_t character) {
     return code->scan;
   if (character >= 'A' && character <= 'Z') character = static_cast<uint8_t>(character - 'A' + 'a');
   for (const AltRow& row : kAltRows) {
-    std::size_t at = row.keys.view().find(static_cast<char>(character));
+    std::size_t at = std::string_view(row.keys).find(static_cast<char>(character));
     if (at != std::string_view::npos) return static_cast<uint8_t>(row.firstScan + at);
   }
   return 0;
@@ -246,11 +259,11 @@ const KeypadOperator* keypadOperator(char key) {
 KeyCode reportedKey(uint32_t code, int modifier) {
   const int bits = (modifier - 1) & ~(64 | 128);
   if (modifier < 1 || (bits & ~7) != 0 || code > 0x10FFFF) return {};
-  const bool shift = bits & 1, alt = bits & 2, ctrl = bits & 4;
-  const std::size_t keypadKeys = kKeypadTyped.size() + std::size(kKeypadMoving);
-  if (code >= kFirstKeypadCode && code < kFirstKeypadCode + keypadKeys)
-    return keypadKey(code - kFirstKeypadCode, shift, alt, ctrl);
-  return characterKey(code, shift, alt, ctrl);
+  const Modifiers held = Modifiers::ofParameter(static_cast<uint32_t>(bits + 1));
+  for (const ProtocolKeypadRow& key : kProtocolKeypad)
+    if (key.code == code) return keypadKey(key, held);
+  if (code >= kFirstPrivateUse && code <= kLastPrivateUse) return {};
+  return characterKey(code, held);
 }
 
 }  // namespace console

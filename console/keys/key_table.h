@@ -1,26 +1,23 @@
 #pragma once
 #include <cstdint>
-#include <string_view>
 
+#include "console/keys/frame.h"
+#include "console/keys/modifiers.h"
 #include "console/terminal/terminal_family.h"
 
 namespace console {
 
-// The scan codes a PC keyboard gives for one key, plain and with a modifier.
-struct KeyScan {
-  uint8_t plain, shift, ctrl, alt;
-};
-
-// The key that a terminal's escape sequence names. `base` is the sequence
-// after its ESC with any modifier parameter taken out: "[A", "OP", "[15~".
-// A few sequences name a key only in one family of terminals. Null when no
+// The key that a terminal's sequence names, by its introducer, its final
+// byte and, for a numbered key (ESC [ 15 ~), its number (0 for none). A
+// few sequences name a key only in one family of terminals. Null when no
 // key is known by it.
-const KeyScan* findKey(std::string_view base, TerminalFamily family = TerminalFamily::Other);
+const KeyScan* findKey(Introducer introducer, uint8_t final, uint32_t number,
+                       TerminalFamily family = TerminalFamily::Other);
 
-// The character a keypad key gives when the terminal sends it as a
-// sequence (application keypad mode: ESC O p is 0, ESC O M is Enter).
-// 0 when `base` names no keypad character.
-uint8_t keypadCharacter(std::string_view base);
+// The character a keypad key gives when the terminal sends it as ESC O and
+// a final byte (application keypad mode: ESC O p is 0, ESC O M is Enter);
+// 0 for a final that names no keypad character.
+uint8_t keypadCharacter(uint8_t final);
 
 // The modifier that rxvt marks in the final byte of a numbered key's
 // sequence instead of in a parameter (ESC [ 3 $ is Shift+Delete), as
@@ -58,7 +55,8 @@ const KeypadOperator* keypadOperator(char key);
 // up) with xterm's modifier parameter (1 none, then 1 + the bits Shift 1,
 // Alt 2, Ctrl 4; Caps and Num Lock, 64 and 128, count for nothing).
 // Ctrl goes before Alt, and Alt before Shift. Nothing for a key the PC
-// keyboard gives no code, or with a modifier it does not have.
+// keyboard gives no code (the protocol's other private-use codes: F13 and
+// up, Menu, Pause, the media keys), or with a modifier it does not have.
 KeyCode reportedKey(uint32_t code, int modifier);
 
 }  // namespace console
