@@ -16,7 +16,9 @@ bool isDigit(uint8_t b) { return b >= '0' && b <= '9'; }
 bool isContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
 // What follows ESC to open a control string: OSC, DCS, APC, PM, SOS.
 bool opensString(uint8_t b) { return b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X'; }
-bool opensString8(uint8_t b) { return b == 0x9D || b == 0x90 || b == 0x9F || b == 0x9E || b == 0x98; }
+bool opensString8(uint8_t b) {
+  return b == 0x9D || b == 0x90 || b == 0x9F || b == 0x9E || b == 0x98;
+}
 // rxvt's Shift with a numbered key, ESC [ 3 $: a byte the grammar has as
 // an intermediate, ending the sequence.
 constexpr uint8_t kRxvtShiftFinal = '$';
@@ -36,7 +38,8 @@ void parse(const uint8_t* bytes, int length, Frame& frame) {
     uint32_t& value = frame.parameters[frame.count++];
     if (field == at) {
       value = Frame::kLeftOut;
-    } else if (std::from_chars(field, at, value).ptr != at || !isDigit(static_cast<uint8_t>(*field))) {
+    } else if (std::from_chars(field, at, value).ptr != at ||
+               !isDigit(static_cast<uint8_t>(*field))) {
       frame.numeric = false;
       return;
     }
@@ -69,7 +72,8 @@ bool Framer::goesOn(uint8_t byte) const {
     case State::Escape: return byte < 0x80;
     case State::Csi: return (byte >= 0x20 && byte <= 0x7E) || byte == kCan || byte == kSub;
     case State::LinuxFunction: return isFinal(byte);
-    case State::CsiO: return isDigit(byte) ? heldLength_ == 3 : heldLength_ == 4 && byte >= 'P' && byte <= 'S';
+    case State::CsiO:
+      return isDigit(byte) ? heldLength_ == 3 : heldLength_ == 4 && byte >= 'P' && byte <= 'S';
     case State::Ss3: return isDigit(byte) || isFinal(byte);
     case State::Mouse: return !(mouseLeft_ == 0 && mouseTail_ > 0 && !isContinuation(byte));
     case State::String: return true;
@@ -121,7 +125,8 @@ void Framer::ground(uint8_t byte) {
   if (!utf8_ && byte == kCsi8) return begin(State::Csi, byte);
   if (!utf8_ && opensString8(byte)) return begin(State::String, byte);
   if (!utf8_ || byte < 0x80) return yieldCharacter(byte);
-  if (byte < 0xC2 || byte > 0xF4) return yieldCharacter(byte, Frame::Kind::Typed);  // no character starts so
+  if (byte < 0xC2 || byte > 0xF4)
+    return yieldCharacter(byte, Frame::Kind::Typed);  // no character starts so
   begin(State::Utf8, byte);
 }
 

@@ -26,8 +26,16 @@ int codesOf(const KeyCode& key, int16_t codes[2]) {
   return key.scan != 0 ? two(codes, 0, key.scan) : none(codes);
 }
 
+// The key's code with the modifiers of the parameter and those its
+// sequence carries in itself.
+int scanOf(const KeySequence& key, uint32_t modifier, int16_t codes[2]) {
+  return two(codes, 0, key.key.with(Modifiers::ofParameter(modifier) | key.implied));
+}
+
 // A modifier parameter a legacy sequence can carry, 1..16; 0 for none.
-uint32_t modifierOf(uint32_t parameter) { return parameter >= 1 && parameter <= 16 ? parameter : 0; }
+uint32_t modifierOf(uint32_t parameter) {
+  return parameter >= 1 && parameter <= 16 ? parameter : 0;
+}
 
 uint32_t withAlt(uint32_t modifier, bool alt) {
   return alt && modifier ? 1 + ((modifier - 1) | kAltBit) : modifier;
@@ -89,12 +97,13 @@ bool legacy(const Frame& s, uint8_t& final, uint32_t& number, uint32_t& modifier
 int csi(const Frame& s, TerminalFamily family, int16_t codes[2]) {
   if (!s.numeric) return none(codes);
   uint32_t code = 0, modifier = 1, number = 0;
-  if (reported(s, code, modifier)) return codesOf(reportedKey(code, static_cast<int>(withAlt(modifier, s.alt))), codes);
+  if (reported(s, code, modifier))
+    return codesOf(reportedKey(code, static_cast<int>(withAlt(modifier, s.alt))), codes);
   uint8_t final = 0;
   if (!legacy(s, final, number, modifier)) return none(codes);
   modifier = withAlt(modifier, s.alt);
-  const KeyScan* key = modifier ? findKey(Introducer::Csi, final, number, family) : nullptr;
-  return key ? two(codes, 0, key->with(Modifiers::ofParameter(modifier))) : none(codes);
+  const KeySequence* key = modifier ? findKey(Introducer::Csi, final, number, family) : nullptr;
+  return key ? scanOf(*key, modifier, codes) : none(codes);
 }
 
 // SS3, terminology's CSI O and the Linux console's CSI [: a final byte,
@@ -104,8 +113,8 @@ int finalNamed(const Frame& s, TerminalFamily family, int16_t codes[2]) {
   const uint32_t modifier = withAlt(s.count == 0 ? 1 : modifierOf(s.parameters[0]), s.alt);
   if (modifier == 1 && s.introducer == Introducer::Ss3)
     if (uint8_t character = keypadCharacter(s.final)) return one(codes, character);
-  const KeyScan* key = modifier ? findKey(s.introducer, s.final, 0, family) : nullptr;
-  return key ? two(codes, 0, key->with(Modifiers::ofParameter(modifier))) : none(codes);
+  const KeySequence* key = modifier ? findKey(s.introducer, s.final, 0, family) : nullptr;
+  return key ? scanOf(*key, modifier, codes) : none(codes);
 }
 
 }  // namespace

@@ -7,12 +7,23 @@
 
 namespace console {
 
-// The key that a terminal's sequence names, by its introducer, its final
-// byte and, for a numbered key (ESC [ 15 ~), its number (0 for none). A
-// few sequences name a key only in one family of terminals. Null when no
-// key is known by it.
-const KeyScan* findKey(Introducer introducer, uint8_t final, uint32_t number,
-                       TerminalFamily family = TerminalFamily::Other);
+// A sequence a terminal sends for a key: by its introducer, its final
+// byte and, for a numbered key (ESC [ 15 ~), its number (0 for none); the
+// key's codes, the modifiers the sequence carries in itself (rxvt's ESC [
+// a is Shift+Up), and the family of terminals it names the key in.
+struct KeySequence {
+  Introducer introducer;
+  uint8_t final;
+  uint8_t number;
+  KeyScan key;
+  Modifiers implied;
+  TerminalFamily family;
+};
+
+// The key a sequence names; a row for the terminal's own family goes
+// before one for every family. Null when no key is known by it.
+const KeySequence* findKey(Introducer introducer, uint8_t final, uint32_t number,
+                           TerminalFamily family = TerminalFamily::Other);
 
 // The character a keypad key gives when the terminal sends it as ESC O and
 // a final byte (application keypad mode: ESC O p is 0, ESC O M is Enter);

@@ -13,6 +13,9 @@ struct Modifiers {
     const uint32_t bits = parameter - 1;
     return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
   }
+  constexpr Modifiers operator|(Modifiers other) const {
+    return {shift || other.shift, alt || other.alt, ctrl || other.ctrl};
+  }
 };
 
 // The scan codes a PC keyboard gives for one key, plain and with a
