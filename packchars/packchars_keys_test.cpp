@@ -20,24 +20,21 @@ struct KeyRow {
 
 // A key and its four scan codes: plain, Shift, Ctrl, Alt.
 struct Key {
-  const char* name;
+  const char* name;  // tmux's; "" for a key not pressed here
   int plain, shift, ctrl, alt;
 };
 
 const Key kKeys[] = {
-    {"F1", 59, 84, 94, 104},    {"F2", 60, 85, 95, 105},    {"F3", 61, 86, 96, 106},
-    {"F4", 62, 87, 97, 107},    {"F5", 63, 88, 98, 108},    {"F6", 64, 89, 99, 109},
-    {"F7", 65, 90, 100, 110},   {"F8", 66, 91, 101, 111},   {"F9", 67, 92, 102, 112},
-    {"F10", 68, 93, 103, 113},  {"F11", 133, 135, 137, 139}, {"F12", 134, 136, 138, 140},
-    {"Home", 71, 71, 119, 151}, {"Up", 72, 72, 141, 152},   {"PPage", 73, 73, 132, 153},
-    {"Left", 75, 75, 115, 155}, {"Right", 77, 77, 116, 157}, {"End", 79, 79, 117, 159},
-    {"Down", 80, 80, 145, 160}, {"NPage", 81, 81, 118, 161}, {"IC", 82, 82, 146, 162},
-    {"DC", 83, 83, 147, 163},
+#define KEY(name, tmux, browser, vk, scan, plain, shift, ctrl, alt, sequences) \
+  {tmux, plain, shift, ctrl, alt},
+#include "console/keys/pc_keys.def"
+#undef KEY
 };
 
 std::vector<KeyRow> allRows() {
   std::vector<KeyRow> rows;
   for (const Key& k : kKeys) {
+    if (*k.name == '\0') continue;
     rows.push_back({k.name, 0, k.plain});
     rows.push_back({std::string("S-") + k.name, 0, k.shift});
     rows.push_back({std::string("C-") + k.name, 0, k.ctrl});
