@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/terminal/terminal.h"
 #include "testing/job_shell.h"
 #include "testing/key_mode.h"
 #include "testing/process.h"
@@ -356,6 +358,31 @@ TEST(TerminalRestore, AChildAfterForkLeavesTheParentsTerminalAlone) {
     EXPECT_EQ(shown + pty.readUntilNow(), suite::kKeyModeOn + "FORKED" + suite::kKeyModeOff)
         << (bySignal ? "by a signal" : "by exit");
   }
+}
+
+// A stop and a continue take the terminal's mode again in their handlers,
+// whose calls may set errno: the code they interrupt, which may be about
+// to read its own errno after a read, finds it as it was.
+TEST(TerminalRestore, AStopOrAContinueLeavesTheInterruptedCodesErrnoAlone) {
+  suite::Pty pty;
+  pid_t pid = pty.runInChild([] {
+    setenv("TERM", "xterm", 1);
+    console::catchProgramSignals();
+    console::terminal().use(console::InputMode::Keys);
+    errno = EDOM;
+    raise(SIGCONT);
+    const bool afterContinue = errno == EDOM;
+    raise(SIGTSTP);  // the test continues it
+    const bool afterStop = errno == EDOM;
+    console::terminal().restore();
+    return afterContinue && afterStop ? 0 : 1;
+  });
+  std::optional<int> stopped = waitForEnd(pid, WUNTRACED);
+  ASSERT_TRUE(stopped && WIFSTOPPED(*stopped));
+  kill(pid, SIGCONT);
+  std::optional<int> end = waitForEnd(pid);
+  ASSERT_TRUE(end);
+  EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << "errno changed under the code";
 }
 
 // Stops and continues at every instant of a read's life: after a key, at

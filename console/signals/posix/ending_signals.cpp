@@ -75,8 +75,14 @@ void onStop(int) {
   errno = savedErrno;
 }
 
-// The read under way is cut short, and takes the terminal again.
-void onContinue(int) { terminal().continued(); }
+// The read under way is cut short, and takes the terminal again. The
+// errno of the code it interrupted is kept: that code may be about to
+// read it.
+void onContinue(int) {
+  int savedErrno = errno;
+  terminal().continued();
+  errno = savedErrno;
+}
 
 // Runs with every other signal blocked: one handler at a time.
 struct sigaction actionOf(void (*handler)(int)) {
