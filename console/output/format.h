@@ -35,9 +35,10 @@ consteval ArgKind argKind() {
 }
 
 // What print does with one piece of a format text, in turn: write a run
-// of literal bytes, or convert the next value (%s and %-Ns, %d and %hd,
-// %u, %ld, %c).
-enum class PieceKind : uint8_t { Literal, Text, Signed, Unsigned, Long, Char };
+// of literal bytes as they stand, or one with line feeds (Lines: each goes
+// out as CR LF), or convert the next value (%s and %-Ns, %d and %hd, %u,
+// %ld, %c).
+enum class PieceKind : uint8_t { Literal, Lines, Text, Signed, Unsigned, Long, Char };
 
 // One conversion of a format text, as it starts at a '%'.
 struct Conversion {
@@ -80,12 +81,15 @@ constexpr bool conversionTakes(PieceKind conversion, ArgKind kind) {
     case PieceKind::Long: return kind == ArgKind::Signed32;
     case PieceKind::Char:
       return kind == ArgKind::Signed16 || kind == ArgKind::Unsigned16 || kind == ArgKind::Char8;
-    case PieceKind::Literal: break;
+    case PieceKind::Literal:
+    case PieceKind::Lines: break;
   }
   return false;
 }
 
-constexpr bool isConversion(PieceKind kind) { return kind != PieceKind::Literal; }
+constexpr bool isConversion(PieceKind kind) {
+  return kind != PieceKind::Literal && kind != PieceKind::Lines;
+}
 
 // Not constexpr on purpose: reaching one of these while compiling a format
 // is the compile error, and its name says what is wrong.
@@ -134,7 +138,8 @@ consteval Pieces cutFormat(const char* text) {
       piece.width = static_cast<uint8_t>(c.width);
       piece.span = static_cast<uint16_t>(c.length);
     } else {
-      while (p[piece.span] && p[piece.span] != '%' && piece.span < UINT16_MAX) ++piece.span;
+      for (; p[piece.span] && p[piece.span] != '%' && piece.span < UINT16_MAX; ++piece.span)
+        if (p[piece.span] == '\n') piece.kind = PieceKind::Lines;
     }
     out.add(piece);
     p += piece.span;

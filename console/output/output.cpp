@@ -16,31 +16,46 @@ void Output::askTerminal() {
   if (onTerminal) screen_ = &controllingScreen();
 }
 
-void Output::out(const char* bytes, std::size_t n) {
+void Output::outAcrossBlocks(const char* bytes, std::size_t n) {
+  while (n > 0) {
+    if (length_ == kBufferSize) writeOut();
+    const std::size_t run = n < kBufferSize - length_ ? n : kBufferSize - length_;
+    std::memcpy(buffer_ + length_, bytes, run);
+    length_ += run;
+    bytes += run;
+    n -= run;
+  }
+}
+
+void Output::lines(const char* bytes, std::size_t n) {
   while (const void* found = std::memchr(bytes, '\n', n)) {
     const auto run = static_cast<std::size_t>(static_cast<const char*>(found) - bytes);
-    put(bytes, run);
-    put("\r\n", 2);
+    out(bytes, run);
+    put('\r');
+    put('\n');
     bytes += run + 1;
     n -= run + 1;
   }
-  put(bytes, n);
+  out(bytes, n);
 }
 
 void Output::value(const char* bytes, std::size_t n) {
-  if (!screen_) return out(bytes, n);
+  if (!screen_) return lines(bytes, n);
   const bool utf8 = terminal().utf8();
   for (std::size_t i = 0; i < n; ++i) {
     const CellBytes shown = printedValue(static_cast<uint8_t>(bytes[i]), utf8);
-    out(shown.bytes, shown.length);
+    for (uint8_t b = 0; b < shown.length; ++b) putLine(shown.bytes[b]);
   }
 }
 
 void Output::pad(std::size_t blanks) {
-  static constexpr char kBlanks[] = "                                ";
-  constexpr std::size_t kRun = sizeof kBlanks - 1;
-  for (; blanks > kRun; blanks -= kRun) put(kBlanks, kRun);
-  put(kBlanks, blanks);
+  while (blanks > 0) {
+    if (length_ == kBufferSize) writeOut();
+    const std::size_t run = blanks < kBufferSize - length_ ? blanks : kBufferSize - length_;
+    std::memset(buffer_ + length_, ' ', run);
+    length_ += run;
+    blanks -= run;
+  }
 }
 
 bool Output::endPrint() {
@@ -64,19 +79,6 @@ void Output::endGuarded() {
     writeOut(kEndingPatienceMs);
     endBySignal(sig);
   }
-}
-
-void Output::put(const char* bytes, std::size_t n) {
-  while (n > kBufferSize - length_) {
-    const std::size_t room = kBufferSize - length_;
-    std::memcpy(buffer_ + length_, bytes, room);
-    length_ = kBufferSize;
-    bytes += room;
-    n -= room;
-    writeOut();
-  }
-  std::memcpy(buffer_ + length_, bytes, n);
-  length_ += n;
 }
 
 void Output::writeOut(int patienceMs) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "console/signals/print_guard.h"
 
@@ -33,10 +34,17 @@ class Output {
     if (buffering_ == Buffering::AskTheTerminal) askTerminal();
     beginGuardedPrint();
   }
-  // The program's own text: a format's literals, the digits of a number.
-  void out(const char* bytes, std::size_t n);
+  // The program's own text as it stands: a format's literal that holds no
+  // line feed, the digits of a number.
+  void out(const char* bytes, std::size_t n) {
+    if (n > kBufferSize - length_) return outAcrossBlocks(bytes, n);
+    std::memcpy(buffer_ + length_, bytes, n);
+    length_ += n;
+  }
+  // Text with line feeds, each going out as CR LF.
+  void lines(const char* bytes, std::size_t n);
   // A value it prints (a %s, a %c): on a terminal drawn as the screen
-  // draws printed values.
+  // draws printed values; each line feed as CR LF.
   void value(const char* bytes, std::size_t n);
   void pad(std::size_t blanks);
   // Ends one print, on a terminal written out: false when a write failed
@@ -58,9 +66,17 @@ class Output {
 
  private:
   void askTerminal();
-  // What fits goes into the buffer; a full buffer goes out only when more
-  // must follow it, so the last write of a run holds the rest.
-  void put(const char* bytes, std::size_t n);
+  void outAcrossBlocks(const char* bytes, std::size_t n);
+  // Into the buffer; a full buffer goes out only when more must follow
+  // it, so the last write of a run holds the rest.
+  void put(char byte) {
+    if (length_ == kBufferSize) writeOut();
+    buffer_[length_++] = byte;
+  }
+  void putLine(char byte) {
+    if (byte == '\n') put('\r');
+    put(byte);
+  }
   // With `patienceMs`, as on the way out, a reader that has not taken
   // what is held by then gets it, and all that would follow, dropped.
   void writeOut(int patienceMs = -1);

@@ -1,5 +1,6 @@
 #include "console/output/print.h"
 
+#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -13,7 +14,10 @@ class Printed {
   explicit Printed(Output& out) : out_(out) {}
 
   void literal(const char* text, const Piece& piece) {
-    out_.out(text, piece.span);
+    if (piece.kind == PieceKind::Lines)
+      out_.lines(text, piece.span);
+    else
+      out_.out(text, piece.span);
     count_ += piece.span;
   }
   // A text left-aligned in a field `width` wide; a longer one whole.
@@ -29,14 +33,11 @@ class Printed {
     out_.value(&c, 1);
     ++count_;
   }
-  void decimal(uint32_t magnitude, bool negative) {
+  void decimal(int32_t value) {
     char digits[11];
-    char* start = digits + sizeof digits;
-    do *--start = static_cast<char>('0' + magnitude % 10);
-    while ((magnitude /= 10) != 0);
-    if (negative) *--start = '-';
-    const auto n = static_cast<std::size_t>(digits + sizeof digits - start);
-    out_.out(start, n);
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto n = static_cast<std::size_t>(end - digits);
+    out_.out(digits, n);
     count_ += static_cast<long>(n);
   }
   long count() const { return count_; }
@@ -50,14 +51,11 @@ void convert(Printed& out, const Piece& piece, const Arg& arg) {
   switch (piece.kind) {
     case PieceKind::Text: return out.text(arg.text ? arg.text : "(null)", piece.width);
     case PieceKind::Signed:
-    case PieceKind::Long: {
-      bool negative = arg.number < 0;
-      auto magnitude = static_cast<uint32_t>(arg.number);
-      return out.decimal(negative ? 0u - magnitude : magnitude, negative);
-    }
-    case PieceKind::Unsigned: return out.decimal(static_cast<uint16_t>(arg.number), false);
+    case PieceKind::Long: return out.decimal(arg.number);
+    case PieceKind::Unsigned: return out.decimal(static_cast<uint16_t>(arg.number));
     case PieceKind::Char: return out.character(static_cast<uint8_t>(arg.number));
-    case PieceKind::Literal: return;
+    case PieceKind::Literal:
+    case PieceKind::Lines: return;
   }
 }
 
@@ -68,10 +66,10 @@ int16_t printPieces(Output& out, const char* text, const Pieces& pieces, const A
   Printed printed(out);
   for (std::size_t i = 0; i < pieces.count; ++i) {
     const Piece& piece = pieces.piece[i];
-    if (piece.kind == PieceKind::Literal)
-      printed.literal(text, piece);
-    else
+    if (isConversion(piece.kind))
       convert(printed, piece, *args++);
+    else
+      printed.literal(text, piece);
     text += piece.span;
   }
   if (!out.endPrint()) return -1;
