@@ -1,11 +1,12 @@
 // Every copy of the PC key table that is not made from pc_keys.def is
 // checked against it: the table of docs/keys-and-terminal.md, that of
-// getch(3cards), and the page's key map in web/keys.js.
+// getch(3cards), the page's key map in web/keys.js and its key bar.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -153,6 +154,24 @@ TEST(KeyTableCopies, ThePagesKeyMapIsTheTable) {
   };
   EXPECT_EQ(mapNamed("lettered"), lettered);
   EXPECT_EQ(mapNamed("numbered"), numbered);
+}
+
+// The page's key bar names its keys without a character as the browser
+// does, as the table has them.
+TEST(KeyTableCopies, TheKeyBarsKeysAreTheTables) {
+  std::set<std::string> browserNames;
+  for (const Key& key : kKeys) browserNames.insert(key.browser);
+  const std::string page = readFile(PAGE_PATH);
+  const std::regex button("data-key=\"([A-Za-z0-9]+)\"");
+  int named = 0;
+  for (auto at = std::sregex_iterator(page.begin(), page.end(), button);
+       at != std::sregex_iterator(); ++at) {
+    const std::string key = (*at)[1];
+    if (key == "Escape" || key == "Tab" || key == "Enter") continue;  // they type a character
+    EXPECT_TRUE(browserNames.count(key)) << key << " is not in pc_keys.def";
+    ++named;
+  }
+  EXPECT_GT(named, 0) << "no key bar found";
 }
 
 }  // namespace
