@@ -16,6 +16,19 @@ int16_t getch() {
   return console::nextStandardKey();
 }
 
+int16_t keyWithin(int32_t ms) {
+  console::catchProgramSignals();
+  console::ReaderTurn turn;
+  const int32_t most = 24 * 60 * 60 * 1000;  // a day: no deadline overflows
+  return console::standardKeyWithin(ms < 0 ? 0 : ms > most ? most : ms) ? 1 : 0;
+}
+
+int16_t inputEnded() {
+  console::catchProgramSignals();
+  console::ReaderTurn turn;
+  return console::standardInputEnded() ? 1 : 0;
+}
+
 int16_t getche() {
   int16_t code = getch();
   console::controllingScreen().echo(static_cast<uint8_t>(code));

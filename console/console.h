@@ -1,7 +1,8 @@
 #pragma once
 // The console layer the programs talk through. Its calls are global, by
-// the names the programs call them (clrscr, getch, getche, print,
-// clockSeconds, seedRandom, drawRandom), but where the C library has the
+// the names the programs call them (clrscr, getch, getche, keyWithin,
+// inputEnded, print, clockSeconds, seedRandom, drawRandom), but where the
+// C library has the
 // name already: the formatted read is console::scanf. The rest of the
 // layer is in namespace console.
 #include <cstdint>
@@ -19,3 +20,11 @@ void clrscr();
 int16_t getch();
 // As getch, then shows the key on the screen at the cursor.
 int16_t getche();
+// Whether a key comes within `ms` milliseconds: 1 when one has, and getch
+// then gives it at once; 0 when none came. 0 ms asks whether one is
+// waiting. 1 too once the input has ended, as getch then gives 27 at once.
+int16_t keyWithin(int32_t ms);
+// 1 once the input has ended (a pipe or a file read to its end, a
+// terminal hung up) with no key left: every getch gives 27 from then on.
+// 0 while keys may still come. Waits for nothing.
+int16_t inputEnded();

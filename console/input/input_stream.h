@@ -42,6 +42,8 @@ class InputStream {
   bool byteWithin(int ms, InputMode mode) {
     return position_ < length_ || waitForByte(ms, mode);
   }
+  // Whether the input has ended with no byte left. Waits for nothing.
+  bool atEnd(InputMode mode);
 
  private:
   bool refill(InputMode mode);

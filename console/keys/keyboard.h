@@ -22,9 +22,19 @@ class Keyboard {
            int escapeWaitMs = kEscapeWaitMs)
       : input_(input), decode_(decode), escapeWaitMs_(escapeWaitMs), decoder_(decoder) {}
   int16_t next();
+  // Whether next() gives a code within `ms` milliseconds without waiting
+  // longer: a key held, one whose bytes come meanwhile, or the end of the
+  // input. 0 asks whether one is there now.
+  bool keyWithin(int ms);
+  // Whether the input has ended with no key left, so that next() gives
+  // kEndOfInput for good. Waits for nothing.
+  bool ended();
 
  private:
   int16_t nextKey();
+  // Takes what has come within `ms` into the decoder: false when nothing
+  // came.
+  bool takeWithin(int ms);
 
   InputStream& input_;
   bool decode_;

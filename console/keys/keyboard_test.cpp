@@ -143,6 +143,31 @@ TEST_F(KeyboardOnATerminal, KeysTypedBeforeKeyModeAreKept) {
   EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{'a', 'b'}));
 }
 
+TEST_F(KeyboardOnATerminal, AKeyWithinATimeIsToldThenGivenAndTheEndIsSeen) {
+  auto pty = std::make_unique<suite::Pty>();
+  int slave = dup(pty->slave());
+  console::ScopedTerminal terminal(slave, -1);
+  console::FdSource source(slave);
+  console::InputStream input(source, &terminal);
+  Keyboard keys(input, true, console::KeyDecoder(false, console::TerminalFamily::Other));
+  EXPECT_FALSE(keys.keyWithin(0)) << "no key waiting";
+  EXPECT_FALSE(keys.keyWithin(20)) << "none came";
+  pty->type("\x1b[I");  // a focus report: no key
+  EXPECT_FALSE(keys.keyWithin(200)) << "bytes that make no key are no key";
+  pty->type("\x1b[A");
+  ASSERT_TRUE(keys.keyWithin(10'000));
+  EXPECT_EQ(readKeys(keys, 2), (std::vector<int16_t>{0, 72}));
+  pty->type("\x1b");
+  ASSERT_TRUE(keys.keyWithin(10'000)) << "a lone ESC, after its wait";
+  EXPECT_EQ(keys.next(), 27);
+  EXPECT_FALSE(keys.ended());
+  pty.reset();  // the terminal goes away
+  EXPECT_TRUE(keys.keyWithin(10'000)) << "the end, at once";
+  EXPECT_TRUE(keys.ended());
+  EXPECT_EQ(keys.next(), 27);
+  close(slave);
+}
+
 TEST_F(KeyboardOnATerminal, AHungUpTerminalReadsAsEscInsteadOfWaiting) {
   auto pty = std::make_unique<suite::Pty>();
   int slave = dup(pty->slave());

@@ -4,7 +4,7 @@
 #include <cerrno>
 
 #include "console/input/fd_source.h"
-#include "monotonic.h"
+#include "console/terminal/monotonic.h"
 
 namespace console {
 

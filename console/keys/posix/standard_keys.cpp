@@ -16,11 +16,17 @@ Keyboard makeStandardKeyboard() {
   return Keyboard(standardInput(), true, KeyDecoder(t.utf8(), t.family(), t.erase()));
 }
 
+Keyboard& standardKeyboard() {
+  static Keyboard keyboard = makeStandardKeyboard();
+  return keyboard;
+}
+
 }  // namespace
 
-int16_t nextStandardKey() {
-  static Keyboard keyboard = makeStandardKeyboard();
-  return keyboard.next();
-}
+int16_t nextStandardKey() { return standardKeyboard().next(); }
+
+bool standardKeyWithin(int ms) { return standardKeyboard().keyWithin(ms); }
+
+bool standardInputEnded() { return standardKeyboard().ended(); }
 
 }  // namespace console

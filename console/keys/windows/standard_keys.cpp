@@ -4,6 +4,7 @@
 #include "console/keys/console_key.h"
 #include "console/keys/keyboard.h"
 #include "console/keys/standard_keys.h"
+#include "console/terminal/monotonic.h"
 #include "console/terminal/terminal.h"
 
 namespace console {
@@ -15,9 +16,29 @@ class ConsoleKeys {
  public:
   int16_t next() {
     while (head_ == tail_) {
-      if (!readEvent()) return Keyboard::kEndOfInput;  // the console has gone
+      if (gone_ || !readEvent()) {
+        gone_ = true;  // the console has gone
+        return Keyboard::kEndOfInput;
+      }
     }
     return codes_[head_++ % kSize];
+  }
+  // The console's input is signalled by any event; those that give no key
+  // never lengthen the wait, which ends at a deadline.
+  bool keyWithin(int ms) {
+    const int64_t deadline = monotonicMs() + ms;
+    while (head_ == tail_ && !gone_) {
+      const int64_t left = deadline - monotonicMs();
+      terminal().use(InputMode::Keys);
+      const DWORD wait = left > 0 ? static_cast<DWORD>(left) : 0;
+      if (WaitForSingleObject(GetStdHandle(STD_INPUT_HANDLE), wait) != WAIT_OBJECT_0) return false;
+      if (!readEvent()) gone_ = true;
+    }
+    return true;
+  }
+  bool ended() {
+    keyWithin(0);
+    return gone_ && head_ == tail_;
   }
 
  private:
@@ -41,19 +62,32 @@ class ConsoleKeys {
 
   int16_t codes_[kSize] = {};
   unsigned head_ = 0, tail_ = 0;
+  bool gone_ = false;
 };
+
+ConsoleKeys& consoleKeys() {
+  static ConsoleKeys console;
+  return console;
+}
+
+// From a pipe or a file each byte is one code, as on every host.
+Keyboard& pipedKeys() {
+  static Keyboard bytes(standardInput(), false);
+  return bytes;
+}
 
 }  // namespace
 
 int16_t nextStandardKey() {
-  Terminal& t = terminal();
-  if (t.inputIsTerminal()) {
-    static ConsoleKeys console;
-    return console.next();
-  }
-  // From a pipe or a file each byte is one code, as on every host.
-  static Keyboard bytes(standardInput(), false);
-  return bytes.next();
+  return terminal().inputIsTerminal() ? consoleKeys().next() : pipedKeys().next();
+}
+
+bool standardKeyWithin(int ms) {
+  return terminal().inputIsTerminal() ? consoleKeys().keyWithin(ms) : pipedKeys().keyWithin(ms);
+}
+
+bool standardInputEnded() {
+  return terminal().inputIsTerminal() ? consoleKeys().ended() : pipedKeys().ended();
 }
 
 }  // namespace console

@@ -1,4 +1,4 @@
-#include "monotonic.h"
+#include "console/terminal/monotonic.h"
 
 #include <time.h>
 

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "monotonic.h"
+#include "console/terminal/monotonic.h"
 
 namespace console {
 
