@@ -5,6 +5,9 @@
 // C library has the
 // name already: the formatted read is console::scanf. The rest of the
 // layer is in namespace console.
+#if __cplusplus < 202002L
+#error "the console layer needs C++20: compile with -std=c++20 (g++ 12 defaults to gnu++17)"
+#else
 #include <cstdint>
 
 #include "console/clock/clock.h"
@@ -28,3 +31,5 @@ int16_t keyWithin(int32_t ms);
 // terminal hung up) with no key left: every getch gives 27 from then on.
 // 0 while keys may still come. Waits for nothing.
 int16_t inputEnded();
+
+#endif  // C++20

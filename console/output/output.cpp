@@ -4,6 +4,7 @@
 
 #include "console/screen/cell.h"
 #include "console/screen/screen.h"
+#include "console/signals/print_guard.h"
 #include "console/signals/ending_signals.h"
 #include "console/terminal/terminal.h"
 #include "console/terminal/write_all.h"
@@ -16,7 +17,17 @@ void Output::askTerminal() {
   if (onTerminal) screen_ = &controllingScreen();
 }
 
-void Output::outAcrossBlocks(const char* bytes, std::size_t n) {
+void Output::beginPrint() {
+  if (buffering_ == Buffering::AskTheTerminal) askTerminal();
+  beginGuardedPrint();
+}
+
+void Output::out(const char* bytes, std::size_t n) {
+  if (n <= kBufferSize - length_) {  // as most pieces are: one copy
+    std::memcpy(buffer_ + length_, bytes, n);
+    length_ += n;
+    return;
+  }
   while (n > 0) {
     if (length_ == kBufferSize) writeOut();
     const std::size_t run = n < kBufferSize - length_ ? n : kBufferSize - length_;

@@ -1,16 +1,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-
-#include "console/signals/print_guard.h"
 
 namespace console {
 
 class Screen;
 
-// The one place where printed text leaves the program, by out(), value()
-// and pad(), each line feed as carriage return and line feed. On a
+// The one place where printed text leaves the program, by out(), lines(),
+// value() and pad(), each line feed as carriage return and line feed. On a
 // terminal each print goes out before it returns; elsewhere text is held
 // in a 512-byte buffer, written out when full and when the output ends.
 // Each print is guarded (print_guard.h): a signal that would end the
@@ -30,17 +27,10 @@ class Output {
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  void beginPrint() {
-    if (buffering_ == Buffering::AskTheTerminal) askTerminal();
-    beginGuardedPrint();
-  }
+  void beginPrint();
   // The program's own text as it stands: a format's literal that holds no
   // line feed, the digits of a number.
-  void out(const char* bytes, std::size_t n) {
-    if (n > kBufferSize - length_) return outAcrossBlocks(bytes, n);
-    std::memcpy(buffer_ + length_, bytes, n);
-    length_ += n;
-  }
+  void out(const char* bytes, std::size_t n);
   // Text with line feeds, each going out as CR LF.
   void lines(const char* bytes, std::size_t n);
   // A value it prints (a %s, a %c): on a terminal drawn as the screen
@@ -66,7 +56,6 @@ class Output {
 
  private:
   void askTerminal();
-  void outAcrossBlocks(const char* bytes, std::size_t n);
   // Into the buffer; a full buffer goes out only when more must follow
   // it, so the last write of a run holds the rest.
   void put(char byte) {
