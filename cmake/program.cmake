@@ -1,3 +1,15 @@
+# What the four programs' --version prints (cards_about.h): the suite's
+# version, and where the licence is: where this build installs it, beside
+# the documentation, or in the zip beside the programs.
+if(WIN32)
+  set(licence LICENSE)
+else()
+  set(licence ${CMAKE_INSTALL_FULL_DOCDIR}/copyright)
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/about.h.in ${PROJECT_BINARY_DIR}/about/cards_about.h @ONLY)
+add_library(suite_about INTERFACE)
+target_include_directories(suite_about INTERFACE ${PROJECT_BINARY_DIR}/about)
+
 # suite_program(NAME LIBRARY MANUAL): a program, the thin main.cpp of its
 # folder over its library, installed with its manual page (NAME.SECTION),
 # compressed as Debian keeps them.

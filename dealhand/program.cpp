@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "cards_about.h"
+
 #include "dealer.h"
 
 namespace {
@@ -17,4 +19,5 @@ constexpr char kUsage[] =
 
 }  // namespace
 
-const console::Program dealhandProgram{"dealhand", kUsage, runDealer, console::InputMode::Keys};
+const console::Program dealhandProgram{"dealhand", kUsage, runDealer, console::InputMode::Keys,
+                                          cards::kVersion, cards::kLicence};

@@ -23,7 +23,13 @@ int mixedReads() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return console::runProgram({"mixed_reads", "Usage: mixed_reads\nA key, a number, a key, then ESC.\n",
-                              mixedReads, console::InputMode::Keys},
-                             argc, argv);
+  const console::Program program{
+      .name = "mixed_reads",
+      .usage = "Usage: mixed_reads\nA key, a number, a key, then ESC.\n",
+      .body = mixedReads,
+      .firstRead = console::InputMode::Keys,
+      .version = "1.0",
+      .licence = "Written as an example, free to copy.",
+  };
+  return console::runProgram(program, argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "cards_about.h"
+
 #include "packer.h"
 
 namespace {
@@ -17,4 +19,5 @@ constexpr char kUsage[] =
 
 }  // namespace
 
-const console::Program packcharsProgram{"packchars", kUsage, runPacker, console::InputMode::Keys};
+const console::Program packcharsProgram{"packchars", kUsage, runPacker, console::InputMode::Keys,
+                                          cards::kVersion, cards::kLicence};

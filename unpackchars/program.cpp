@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "cards_about.h"
+
 #include "unpacker.h"
 
 namespace {
@@ -17,4 +19,5 @@ constexpr char kUsage[] =
 }  // namespace
 
 const console::Program unpackcharsProgram{"unpackchars", kUsage, runUnpacker,
-                                          console::InputMode::Lines};
+                                          console::InputMode::Lines,
+                                          cards::kVersion, cards::kLicence};

@@ -22,14 +22,15 @@ int writeOrReport(const char* name, std::initializer_list<const char*> parts) {
 
 }  // namespace
 
-int answerAbout(const char* name, const char* usage, int argc, char** argv) {
+int answerAbout(const Program& program, int argc, char** argv) {
   if (argc != 2) return -1;
-  if (std::strcmp(argv[1], "--help") == 0) return writeOrReport(name, {usage});
-  if (std::strcmp(argv[1], "--version") == 0)
-    return writeOrReport(name, {name, " (cards-and-bits) " SUITE_VERSION "\n",
-                                "Copyright the cards-and-bits authors.\n"
-                                "MIT License: see " SUITE_LICENCE ".\n"});
-  return -1;
+  const char* name = program.name;
+  if (std::strcmp(argv[1], "--help") == 0) return writeOrReport(name, {program.usage});
+  if (std::strcmp(argv[1], "--version") != 0) return -1;
+  const char* version = program.version;
+  const char* licence = program.licence;
+  return writeOrReport(name, {name, version ? " " : "", version ? version : "", "\n",
+                              licence ? licence : "", licence ? "\n" : ""});
 }
 
 }  // namespace console

@@ -1,12 +1,12 @@
 #pragma once
+#include "console/program/program.h"
 
 namespace console {
 
-// The two arguments every program answers before anything else: with
-// `--help` as its only argument it writes `usage`, with `--version` its
-// name, the suite's version and the licence, both to standard output with
-// plain line feeds. Gives the exit status then, or -1 for any other
-// arguments, which the program ignores.
-int answerAbout(const char* name, const char* usage, int argc, char** argv);
+// The two arguments every program answers before anything else, `--help`
+// and `--version` as its only argument (program.h says what each
+// writes), to standard output with plain line feeds. Gives the exit
+// status then, or -1 for any other arguments, which the program ignores.
+int answerAbout(const Program& program, int argc, char** argv);
 
 }  // namespace console

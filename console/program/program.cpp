@@ -19,7 +19,7 @@ int endProgram(int status) { return endStandardOutput(programName) ? 1 : status;
 }  // namespace
 
 int runProgram(const Program& program, int argc, char** argv) {
-  int answered = answerAbout(program.name, program.usage, argc, argv);
+  int answered = answerAbout(program, argc, argv);
   if (answered >= 0) return answered;
   programName = program.name;
   catchProgramSignals();

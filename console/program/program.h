@@ -12,11 +12,18 @@ namespace console {
 // has gone, as that reader chose to stop. SIGPIPE never ends a program;
 // every other signal that ends it first writes out what is held and puts
 // the terminal back.
+//
+// `--help` alone writes `usage`; `--version` alone writes the name, then a
+// blank and `version` when there is one, then `licence` on lines of its
+// own when there is one: `--version` of a program that gives neither is
+// its name alone.
 struct Program {
   const char* name;
   const char* usage;  // what --help shows
   int (*body)();
   InputMode firstRead;
+  const char* version = nullptr;  // "1.2", say
+  const char* licence = nullptr;  // a copyright line, a licence line
 };
 int runProgram(const Program& program, int argc, char** argv);
 

@@ -29,4 +29,23 @@ TEST(OwnPrograms, TwoThreadsReadingKeysTakeTurns) {
   }
 }
 
+// --version of one's own program says what the program gives, and
+// nothing of this project's.
+TEST(OwnPrograms, VersionIsTheProgramsOwn) {
+  const struct {
+    const char* path;
+    std::string shown;
+  } kPrograms[] = {
+      {UNVERSIONED_PATH, "hello\n"},
+      {MIXED_READS_PATH, "mixed_reads 1.0\nWritten as an example, free to copy.\n"},
+  };
+  for (const auto& program : kPrograms) {
+    suite::Run how;
+    how.argv = {program.path, "--version"};
+    suite::RunResult r = suite::run(how);
+    EXPECT_TRUE(r.exited() && r.exitCode() == 0) << program.path;
+    EXPECT_EQ(r.output, program.shown);
+  }
+}
+
 }  // namespace
