@@ -29,6 +29,14 @@ TEST(OwnPrograms, TwoThreadsReadingKeysTakeTurns) {
   }
 }
 
+// print beside printf and std::cout, each written out before the next,
+// keeps the order of the calls on a pipe, each with its own line ends.
+TEST(OwnPrograms, PrintBesideStdioInTheOrderOfTheCallsWhenEachIsWrittenOut) {
+  suite::RunResult r = suite::runWithInput(MIXED_OUTPUT_PATH, "");
+  EXPECT_TRUE(r.exited() && r.exitCode() == 0);
+  EXPECT_EQ(r.output, "1 print\r\n2 printf\n3 print\r\n4 cout\n5 print\r\n");
+}
+
 // --version of one's own program says what the program gives, and
 // nothing of this project's.
 TEST(OwnPrograms, VersionIsTheProgramsOwn) {
