@@ -94,7 +94,13 @@ constexpr bool isConversion(PieceKind kind) {
 // Not constexpr on purpose: reaching one of these while compiling a format
 // is the compile error, and its name says what is wrong.
 void formatHasUnknownConversion();
-void formatConversionDoesNotMatchArgument();
+// One for each conversion, naming the type it takes: an argument of
+// another type needs a cast, print("%d", static_cast<int16_t>(x + 1)).
+void formatConversionDoesNotMatchArgument_percentS_takes_a_text();
+void formatConversionDoesNotMatchArgument_percentD_takes_int16_t();
+void formatConversionDoesNotMatchArgument_percentU_takes_uint16_t();
+void formatConversionDoesNotMatchArgument_percentLD_takes_int32_t();
+void formatConversionDoesNotMatchArgument_percentC_takes_a_char_int16_t_or_uint16_t();
 void formatHasTooFewArguments();
 void formatHasTooManyArguments();
 
@@ -147,13 +153,26 @@ consteval Pieces cutFormat(const char* text) {
   return out;
 }
 
+constexpr void conversionMismatch(PieceKind conversion) {
+  switch (conversion) {
+    case PieceKind::Text: return formatConversionDoesNotMatchArgument_percentS_takes_a_text();
+    case PieceKind::Signed: return formatConversionDoesNotMatchArgument_percentD_takes_int16_t();
+    case PieceKind::Unsigned: return formatConversionDoesNotMatchArgument_percentU_takes_uint16_t();
+    case PieceKind::Long: return formatConversionDoesNotMatchArgument_percentLD_takes_int32_t();
+    case PieceKind::Char:
+      return formatConversionDoesNotMatchArgument_percentC_takes_a_char_int16_t_or_uint16_t();
+    case PieceKind::Literal:
+    case PieceKind::Lines: return;
+  }
+}
+
 consteval void checkFormat(const Pieces& pieces, std::initializer_list<ArgKind> kinds) {
   const ArgKind* next = kinds.begin();
   for (std::size_t i = 0; i < pieces.count; ++i) {
     PieceKind kind = pieces.piece[i].kind;
     if (!isConversion(kind)) continue;
     if (next == kinds.end()) formatHasTooFewArguments();
-    if (!conversionTakes(kind, *next++)) formatConversionDoesNotMatchArgument();
+    if (!conversionTakes(kind, *next++)) conversionMismatch(kind);
   }
   if (next != kinds.end()) formatHasTooManyArguments();
 }

@@ -10,13 +10,13 @@ void misuse() {
 #if MISUSE == 0  // accepted
   print("%d %u %ld %c %c %s %-10s\n", int16_t{1}, uint16_t{1}, int32_t{1}, int16_t{65}, 'A',
         "text", "text");
-#elif MISUSE == 1  // refused: DoesNotMatchArgument
+#elif MISUSE == 1  // refused: percentD_takes_int16_t
   print("%d", host);  // an int of the host is 32 bits
 #elif MISUSE == 2  // refused: print takes texts
   print("%ld", hostLong);  // a long of the host is 64 bits
-#elif MISUSE == 3  // refused: DoesNotMatchArgument
+#elif MISUSE == 3  // refused: percentU_takes_uint16_t
   print("%u", int16_t{1});
-#elif MISUSE == 4  // refused: DoesNotMatchArgument
+#elif MISUSE == 4  // refused: percentD_takes_int16_t
   print("%d", uint16_t{1});
 #elif MISUSE == 5  // refused: TooFewArguments
   print("%d %d", int16_t{1});
@@ -24,9 +24,9 @@ void misuse() {
   print("%d", int16_t{1}, int16_t{2});
 #elif MISUSE == 7  // refused: UnknownConversion
   print("%x", uint16_t{1});
-#elif MISUSE == 8  // refused: DoesNotMatchArgument
+#elif MISUSE == 8  // refused: percentS_takes_a_text
   print("%s", int16_t{1});
-#elif MISUSE == 9  // refused: DoesNotMatchArgument
+#elif MISUSE == 9  // refused: percentC_takes_a_char_int16_t_or_uint16_t
   print("%c", int32_t{65});
 #elif MISUSE == 10  // refused: splitTheTextIntoTwoPrints
   const char c = 'A';  // 17 conversions, a piece each
@@ -46,5 +46,11 @@ void misuse() {
   print("%-00000000000000000000000000010s", "text");  // 32 characters
 #elif MISUSE == 17  // accepted
   print("[%-0000000000000000000000000010s]", "text");  // 31
+#elif MISUSE == 18  // refused: percentD_takes_int16_t
+  const int16_t x = 1;
+  print("%d", x + 1);  // int16_t + 1 is an int of the host
+#elif MISUSE == 19  // accepted
+  const int16_t x = 1;
+  print("%d", static_cast<int16_t>(x + 1));
 #endif
 }
