@@ -1,10 +1,11 @@
 # What the four programs' --version prints (cards_about.h): the suite's
-# version, and where the licence is: where this build installs it, beside
-# the documentation, or in the zip beside the programs.
+# version, and where the licence is: in the zip beside the programs, or
+# beside the documentation under whatever prefix they are installed in
+# (cmake --install --prefix may choose another than this build's).
 if(WIN32)
   set(licence LICENSE)
 else()
-  set(licence ${CMAKE_INSTALL_FULL_DOCDIR}/copyright)
+  set(licence "${CMAKE_INSTALL_DOCDIR}/copyright in the programs' prefix")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/about.h.in ${PROJECT_BINARY_DIR}/about/cards_about.h @ONLY)
 add_library(suite_about INTERFACE)
