@@ -28,4 +28,12 @@ struct ConsoleKey {
 // neither Alt nor Ctrl.
 int codesOfConsoleKey(const ConsoleKey& key, int16_t codes[2]);
 
+// Whether `character` is the second half of a character beyond U+FFFF
+// whose first half the key event before carried (`before`): the console
+// sends such a character as two events, and the pair is one character,
+// one code. A half that comes alone is a character of its own.
+constexpr bool secondHalfOf(uint16_t before, uint16_t character) {
+  return before >= 0xD800 && before <= 0xDBFF && character >= 0xDC00 && character <= 0xDFFF;
+}
+
 }  // namespace console

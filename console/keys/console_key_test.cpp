@@ -113,4 +113,27 @@ TEST(ConsoleKeys, EachEventGivesItsCodes) {
   }
 }
 
+// A character beyond U+FFFF comes as two events: the second half of a
+// pair gives nothing, as its first gave the one code ('?'); a half alone
+// is a character, one '?'.
+TEST(ConsoleKey, ACharacterOfTwoHalvesIsOneCharacter) {
+  const struct {
+    uint16_t before, character;
+    bool secondHalf;
+  } kCases[] = {
+      {0xD83D, 0xDE00, true},   // U+1F600, its two halves
+      {0, 0xDE00, false},       // a second half alone
+      {'a', 0xDE00, false},
+      {0xDE00, 0xDE00, false},  // two second halves
+      {0xD83D, 0xD83D, false},  // two first halves
+      {0xD83D, 'a', false},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(console::secondHalfOf(c.before, c.character), c.secondHalf)
+        << std::hex << c.before << " then " << c.character;
+  int16_t codes[2];
+  ASSERT_EQ(console::codesOfConsoleKey({0xE7, 0, 0xD83D, 0}, codes), 1);
+  EXPECT_EQ(codes[0], '?') << "the first half gives the character's one code";
+}
+
 }  // namespace

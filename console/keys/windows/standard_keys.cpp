@@ -53,6 +53,9 @@ class ConsoleKeys {
     const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
     const ConsoleKey key{event.wVirtualKeyCode, static_cast<uint8_t>(event.wVirtualScanCode),
                          event.uChar.UnicodeChar, event.dwControlKeyState};
+    const uint16_t before = lastCharacter_;
+    lastCharacter_ = key.character;
+    if (secondHalfOf(before, key.character)) return true;  // its first half gave its code
     int16_t codes[2];
     const int n = codesOfConsoleKey(key, codes);
     for (WORD repeat = 0; repeat < event.wRepeatCount && tail_ - head_ + n <= kSize; ++repeat)
@@ -63,6 +66,7 @@ class ConsoleKeys {
   int16_t codes_[kSize] = {};
   unsigned head_ = 0, tail_ = 0;
   bool gone_ = false;
+  uint16_t lastCharacter_ = 0;  // of the last key-down event
 };
 
 ConsoleKeys& consoleKeys() {
