@@ -4,8 +4,12 @@
 # (cmake --install --prefix may choose another than this build's).
 if(WIN32)
   set(licence LICENSE)
+  set(end_of_input "Ctrl+Z at the start of a line, then Enter, ends the input")
+  set(manual "\"The manual: README.txt, beside the programs\\n\"")
 else()
   set(licence "${CMAKE_INSTALL_DOCDIR}/copyright in the programs' prefix")
+  set(end_of_input "Ctrl+D, or Ctrl+Z then Enter, ends the input")
+  set(manual "\"The manual: man \" section \" \" name \"\\n\"")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/about.h.in ${PROJECT_BINARY_DIR}/about/cards_about.h @ONLY)
 add_library(suite_about INTERFACE)

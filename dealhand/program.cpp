@@ -15,7 +15,7 @@ constexpr char kUsage[] =
     "Keys: ESC ends the program; any other key deals again. They come from\n"
     "standard input, so a pipe or a file can feed them.\n"
     "\n"
-    "The manual: man 6 dealhand\n";
+    CARDS_MANUAL("6", "dealhand");
 
 }  // namespace
 

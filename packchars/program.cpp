@@ -15,7 +15,7 @@ constexpr char kUsage[] =
     "Keys: any two; a cursor or function key counts as two (0, then its scan\n"
     "code). They come from standard input, so a pipe or a file can feed them.\n"
     "\n"
-    "The manual: man 1 packchars\n";
+    CARDS_MANUAL("1", "packchars");
 
 }  // namespace
 

@@ -11,10 +11,10 @@ constexpr char kUsage[] =
     "Reads a char, a short, an int and a long into one 4-byte cell and after\n"
     "each entry shows the cell read as each of the four.\n"
     "\n"
-    "Input: four lines, from the terminal or a pipe. Ctrl+D, or Ctrl+Z then\n"
-    "Enter, ends the input early.\n"
+    "Input: four lines, from the terminal or a pipe.\n"
+    CARDS_END_OF_INPUT " early.\n"
     "\n"
-    "The manual: man 1 typeviews\n";
+    CARDS_MANUAL("1", "typeviews");
 
 }  // namespace
 

@@ -11,10 +11,10 @@ constexpr char kUsage[] =
     "Reads one number and splits it into two characters, the high byte first,\n"
     "each shown as itself, in binary and in decimal.\n"
     "\n"
-    "Input: one line holding the number, from the terminal or a pipe. Ctrl+D,\n"
-    "or Ctrl+Z then Enter, ends the input.\n"
+    "Input: one line holding the number, from the terminal or a pipe.\n"
+    CARDS_END_OF_INPUT ".\n"
     "\n"
-    "The manual: man 1 unpackchars\n";
+    CARDS_MANUAL("1", "unpackchars");
 
 }  // namespace
 
