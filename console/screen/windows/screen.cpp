@@ -35,10 +35,18 @@ void Screen::clear() {
   if (!console || !GetConsoleScreenBufferInfo(console, &info)) return;
   const SMALL_RECT window = info.srWindow;
   const DWORD width = static_cast<DWORD>(window.Right - window.Left + 1);
-  for (SHORT row = window.Top; row <= window.Bottom; ++row) {
-    DWORD done = 0;
-    FillConsoleOutputCharacterW(console, L' ', width, {window.Left, row}, &done);
-    FillConsoleOutputAttribute(console, colours_, width, {window.Left, row}, &done);
+  DWORD done = 0;
+  if (window.Left == 0 && width == static_cast<DWORD>(info.dwSize.X)) {
+    // A window as wide as the buffer is one run of its cells: one fill of
+    // blanks and one of colours.
+    const DWORD cells = width * static_cast<DWORD>(window.Bottom - window.Top + 1);
+    FillConsoleOutputCharacterW(console, L' ', cells, {0, window.Top}, &done);
+    FillConsoleOutputAttribute(console, colours_, cells, {0, window.Top}, &done);
+  } else {
+    for (SHORT row = window.Top; row <= window.Bottom; ++row) {
+      FillConsoleOutputCharacterW(console, L' ', width, {window.Left, row}, &done);
+      FillConsoleOutputAttribute(console, colours_, width, {window.Left, row}, &done);
+    }
   }
   SetConsoleCursorPosition(console, {window.Left, window.Top});
 }
