@@ -29,7 +29,8 @@ int16_t getche();
 int16_t keyWithin(int32_t ms);
 // 1 once the input has ended (a pipe or a file read to its end, a
 // terminal hung up) with no key left: every getch gives 27 from then on.
-// 0 while keys may still come. Waits for nothing.
+// 0 when a key is there for getch. Waits, as getch does, until one or the
+// end is: a loop that does something meanwhile waits with keyWithin.
 int16_t inputEnded();
 
 #endif  // C++20

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <csignal>
+
 #include <string>
 
 #include "testing/process.h"
@@ -49,6 +51,12 @@ TEST(EchoKeys, EndsWhereTheInputEndsReadOrNot) {
   suite::RunResult r = suite::runWithInput(ECHO_KEYS_PATH, "ab\x1b");
   EXPECT_TRUE(r.exited() && r.exitCode() == 0);
   EXPECT_EQ(r.output, "97\r\n98\r\n27\r\n") << "ESC is a key like any other";
+  suite::Run open;  // the writer keeps the pipe open past its last key
+  open.argv = {ECHO_KEYS_PATH};
+  open.input = "ab";
+  open.signalWhenWaiting = SIGCONT;  // then the input ends
+  r = suite::run(open);
+  EXPECT_EQ(r.output, "97\r\n98\r\n") << "a writer still writing is no end of the input";
   suite::Run head;
   head.argv = {ECHO_KEYS_PATH};
   head.input = std::string(10000, 'k');

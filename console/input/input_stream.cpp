@@ -51,11 +51,9 @@ bool InputStream::refill(InputMode mode) {
   return true;
 }
 
-// What is there now is read, so that an end that has come is seen.
 bool InputStream::atEnd(InputMode mode) {
   if (position_ < length_) return false;
-  if (ended_) return true;
-  return waitForByte(0, mode) && !refill(mode);
+  return ended_ || !refill(mode);
 }
 
 bool InputStream::waitForByte(int ms, InputMode mode) {

@@ -42,7 +42,8 @@ class InputStream {
   bool byteWithin(int ms, InputMode mode) {
     return position_ < length_ || waitForByte(ms, mode);
   }
-  // Whether the input has ended with no byte left. Waits for nothing.
+  // Whether the input has ended with no byte left, waiting until a byte
+  // or the end is there.
   bool atEnd(InputMode mode);
 
  private:

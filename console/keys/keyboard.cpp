@@ -51,8 +51,8 @@ bool Keyboard::keyWithin(int ms) {
 
 bool Keyboard::ended() {
   if (!decode_) return input_.atEnd(InputMode::Keys);
-  keyWithin(0);
-  return ended_ && !decoder_.ready();
+  while (!decoder_.ready() && !ended_) takeWithin(-1);
+  return !decoder_.ready();
 }
 
 }  // namespace console

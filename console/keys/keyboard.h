@@ -27,7 +27,8 @@ class Keyboard {
   // input. 0 asks whether one is there now.
   bool keyWithin(int ms);
   // Whether the input has ended with no key left, so that next() gives
-  // kEndOfInput for good. Waits for nothing.
+  // kEndOfInput for good; waits, as next() would, until a key or the end
+  // is there, so that a writer still writing is not taken for the end.
   bool ended();
 
  private:

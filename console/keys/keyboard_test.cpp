@@ -160,7 +160,9 @@ TEST_F(KeyboardOnATerminal, AKeyWithinATimeIsToldThenGivenAndTheEndIsSeen) {
   pty->type("\x1b");
   ASSERT_TRUE(keys.keyWithin(10'000)) << "a lone ESC, after its wait";
   EXPECT_EQ(keys.next(), 27);
-  EXPECT_FALSE(keys.ended());
+  pty->type("z");
+  EXPECT_FALSE(keys.ended()) << "a key is there";
+  EXPECT_EQ(keys.next(), 'z');
   pty.reset();  // the terminal goes away
   EXPECT_TRUE(keys.keyWithin(10'000)) << "the end, at once";
   EXPECT_TRUE(keys.ended());

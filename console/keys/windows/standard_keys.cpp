@@ -37,8 +37,9 @@ class ConsoleKeys {
     return true;
   }
   bool ended() {
-    keyWithin(0);
-    return gone_ && head_ == tail_;
+    while (head_ == tail_ && !gone_)
+      if (!readEvent()) gone_ = true;
+    return head_ == tail_;
   }
 
  private:
