@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "console/input/latin1.h"
+
 namespace console {
 
 // One key press as a console reports it: the Windows console's key
@@ -28,12 +30,35 @@ struct ConsoleKey {
 // neither Alt nor Ctrl.
 int codesOfConsoleKey(const ConsoleKey& key, int16_t codes[2]);
 
-// Whether `character` is the second half of a character beyond U+FFFF
-// whose first half the key event before carried (`before`): the console
-// sends such a character as two events, and the pair is one character,
-// one code. A half that comes alone is a character of its own.
-constexpr bool secondHalfOf(uint16_t before, uint16_t character) {
-  return before >= 0xD800 && before <= 0xDBFF && character >= 0xDC00 && character <= 0xDFFF;
-}
+// A console's key events, pressed and let go in the order they come,
+// turned into getch's codes: each press gives its codes (above), but what
+// a user types in more than one event is one character:
+// - a character beyond U+FFFF, in two halves, is one code (latin1.h);
+// - Alt held with the keypad's digits types the character whose number
+//   they make: the digits give nothing, and Alt let go carries the
+//   character, which gives its code. Where Alt is let go with none, the
+//   keypad's keys give their own codes then, in order, as Alt with a
+//   keypad key does on a console that makes no characters of them.
+// Bytes in, codes out, as the key decoder: no I/O, no clock.
+class ConsoleKeyEvents {
+ public:
+  // `key` pressed (`down`), `repeats` times as a key held down repeats,
+  // or let go. Codes past what the queue holds are dropped.
+  void push(const ConsoleKey& key, bool down, uint16_t repeats = 1);
+  bool empty() const { return head_ == tail_; }
+  // The next code; only when not empty.
+  int16_t next() { return queue_[head_++ % kQueued]; }
+
+ private:
+  static constexpr unsigned kQueued = 64, kHeldKeys = 8;
+  void give(const int16_t* codes, int n);
+  void giveHeld();
+
+  int16_t queue_[kQueued] = {};
+  unsigned head_ = 0, tail_ = 0;
+  int16_t held_[2 * kHeldKeys] = {};  // the codes of keypad keys pressed with Alt
+  int heldCount_ = 0;
+  uint16_t lastCharacter_ = 0;  // of the last key pressed
+};
 
 }  // namespace console

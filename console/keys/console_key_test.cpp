@@ -136,4 +136,82 @@ TEST(ConsoleKey, ACharacterOfTwoHalvesIsOneCharacter) {
   EXPECT_EQ(codes[0], '?') << "the first half gives the character's one code";
 }
 
+// The events in order, as the console sends them, and the codes they give.
+struct Event {
+  ConsoleKey key;
+  bool down = true;
+  uint16_t repeats = 1;
+};
+constexpr uint32_t kNumLock = 0x20, kEnhanced = ConsoleKey::kEnhanced;
+constexpr ConsoleKey kAlt{0x12, 0x38, 0, kLeftAlt};
+constexpr Event altDown{kAlt}, altUp{{0x12, 0x38, 0, 0}, false};
+constexpr Event altUpWith(uint16_t character) { return {{0x12, 0x38, character, 0}, false}; }
+// A key pressed and let go with Alt held.
+std::vector<Event> withAlt(ConsoleKey key) {
+  key.modifiers |= kLeftAlt;
+  return {{key}, {key, false}};
+}
+
+std::vector<int16_t> codesOf(const std::vector<std::vector<Event>>& parts) {
+  console::ConsoleKeyEvents events;
+  for (const auto& part : parts)
+    for (const Event& e : part) events.push(e.key, e.down, e.repeats);
+  std::vector<int16_t> codes;
+  while (!events.empty()) codes.push_back(events.next());
+  return codes;
+}
+
+// The keypad's digits with Num Lock on, and off.
+constexpr ConsoleKey kPad0{0x60, 0x52, 0, kNumLock}, kPad2{0x62, 0x50, 0, kNumLock},
+    kPad3{0x63, 0x51, 0, kNumLock}, kPad0Off{0x2D, 0x52, 0, 0}, kPad6Off{0x27, 0x4D, 0, 0},
+    kPad5Off{0x0C, 0x4C, 0, 0}, kPad7Off{0x24, 0x47, 0, 0};
+
+TEST(ConsoleKeyEvents, WhatTakesMoreThanOneEventIsOneCharacter) {
+  const struct {
+    const char* name;
+    std::vector<std::vector<Event>> events;
+    std::vector<int16_t> codes;
+  } kCases[] = {
+      {"Alt+0233 on the keypad, Num Lock on: é",
+       {{altDown}, withAlt(kPad0), withAlt(kPad2), withAlt(kPad3), withAlt(kPad3),
+        {altUpWith(0xE9)}},
+       {233}},
+      {"Alt+065 on the keypad, Num Lock off: A",
+       {{altDown}, withAlt(kPad0Off), withAlt(kPad6Off), withAlt(kPad5Off), {altUpWith('A')}},
+       {65}},
+      {"a number beyond U+00FF", {{altDown}, withAlt(kPad2), {altUpWith(0x263A)}}, {'?'}},
+      {"Alt let go with no character: the keypad's keys as Alt makes them, in order",
+       {{altDown}, withAlt(kPad7Off), withAlt({0x26, 0x48, 0, 0}), {altUp}},
+       {0, 151, 0, 152}},
+      {"another key ends the keypad's keys",
+       {{altDown}, withAlt(kPad7Off), withAlt({0x51, 0x10, 'q', 0}), {altUp}},
+       {0, 151, 0, 16}},
+      {"a character Alt carries alone, as a paste sends it", {{altDown}, {altUpWith('x')}}, {'x'}},
+      {"Alt alone", {{altDown}, {altUp}}, {}},
+      {"a key let go gives nothing", {{{{0x41, 0x1E, 'a', 0}, false}}}, {}},
+      {"a key held down, each repeat", {{{{0x41, 0x1E, 'a', 0}, true, 3}}}, {'a', 'a', 'a'}},
+      {"a character of two halves", {{{{0xE7, 0, 0xD83D, 0}}, {{0xE7, 0, 0xDE00, 0}}}}, {'?'}},
+      {"a second half alone", {{{{0xE7, 0, 0xDE00, 0}}}}, {'?'}},
+      {"two first halves", {{{{0xE7, 0, 0xD83D, 0}}, {{0xE7, 0, 0xD83D, 0}}}}, {'?', '?'}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(codesOf(c.events), c.codes) << c.name;
+}
+
+// What Alt makes a key of its own on the keypad gives its codes as it is
+// pressed, Alt still held: the gray keys, the operators, Ctrl with Alt.
+TEST(ConsoleKeyEvents, TheGrayKeysAndTheOperatorsGiveTheirCodesAtOnce) {
+  const struct {
+    const char* name;
+    ConsoleKey key;
+    std::vector<int16_t> codes;
+  } kCases[] = {
+      {"the gray Up", {0x26, 0x48, 0, kLeftAlt | kEnhanced}, {0, 152}},
+      {"the gray Home", {0x24, 0x47, 0, kRightAlt | kEnhanced}, {0, 151}},
+      {"keypad +", {0x6B, 0x4E, '+', kLeftAlt}, {0, 78}},
+      {"keypad /", {0x6F, 0x35, '/', kLeftAlt | kEnhanced}, {0, 164}},
+      {"Ctrl+Alt with a keypad digit", {0x24, 0x47, 0, kLeftAlt | kLeftCtrl}, {0, 119}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(codesOf({{altDown, {c.key}}}), c.codes) << c.name;
+}
+
 }  // namespace

@@ -14,7 +14,9 @@ namespace console {
 void Output::askTerminal() {
   const bool onTerminal = terminal().outputIsTerminal();
   buffering_ = onTerminal ? Buffering::Unbuffered : Buffering::Buffered;
-  if (onTerminal) screen_ = &controllingScreen();
+  if (!onTerminal) return;
+  terminal().takeOutput();
+  screen_ = &controllingScreen();
 }
 
 void Output::beginPrint() {

@@ -47,6 +47,7 @@ bool endStandardOutput(const char* name) {
   // What is printed after the end, from an exit handler or a destructor
   // that runs later, goes out as it is printed.
   standard.writeThrough();
+  terminal().holdWindowAtEnd();
   terminal().restore();
   if (standard.everFailed() && standard.error() != EPIPE) reportWriteError(name, standard.error());
   return standard.everFailed();

@@ -85,6 +85,20 @@ void Terminal::use(InputMode mode) {
   apply();
 }
 
+void Terminal::takeOutput() {
+  if (!TerminalHost::kOutputHasSettings || !outputIsTerminal()) return;
+  takeFirst();
+  TerminalHost::SignalsHeld held;
+  host_.takeOutput();
+  changed_ = 1;
+}
+
+void Terminal::holdWindowAtEnd() {
+  if (!inputIsTerminal() || !outputIsTerminal() || !host_.windowClosesWithProgram()) return;
+  use(InputMode::Keys);  // Ctrl+C a key like any other: the status stays the program's
+  host_.sayEndedAndWait(screen());
+}
+
 void Terminal::forget() {
   found_ = 0;
   changed_ = 0;

@@ -55,6 +55,11 @@ concept TerminalHostFor = requires(Host& host, const Host& seen, InputMode mode,
   { host.find() } -> std::same_as<bool>;
   { host.apply(mode) } -> std::same_as<void>;
   { host.putBack() } -> std::same_as<void>;
+  // Whether what is drawn on the output's terminal has settings of the
+  // program's to set (the Windows console's code pages); takeOutput: them,
+  // found and set.
+  { Host::kOutputHasSettings } -> std::convertible_to<bool>;
+  { host.takeOutput() } -> std::same_as<void>;
   // The key reports asked for (`flag`) or undone, on `screen`; on a way
   // out (the second flag) waiting a moment at most. Async-signal-safe.
   { host.reportKeys(screen, family, flag, flag) } -> std::same_as<void>;
@@ -64,6 +69,11 @@ concept TerminalHostFor = requires(Host& host, const Host& seen, InputMode mode,
   { seen.inForeground() } -> std::same_as<bool>;
   { seen.waitForForeground(continues) } -> std::same_as<bool>;
   { seen.foundHere() } -> std::same_as<bool>;
+  // Whether the terminal was made for this program alone and its window
+  // closes with it (a double-click on Windows); then, at a normal end, a
+  // line saying so on `screen` and a wait for a key.
+  { seen.windowClosesWithProgram() } -> std::same_as<bool>;
+  { seen.sayEndedAndWait(screen) } -> std::same_as<void>;
   // Held while the state changes, so that a handler finds it whole.
   typename Host::SignalsHeld;
 };
@@ -105,6 +115,15 @@ class Terminal {
   // and cannot be stopped to wait for the foreground, nothing until a
   // continue finds it in the foreground.
   void use(InputMode mode);
+  // Before the first print to the output's terminal: the settings for
+  // what is drawn taken, whatever the input is (on the Windows console
+  // its code pages, Latin-1 while the program runs); put back with the
+  // rest.
+  void takeOutput();
+  // The program ends normally: where its window closes with it, one line
+  // there says so, and a key is waited for first, so that what was shown
+  // can be read.
+  void holdWindowAtEnd();
   // What was found, for good. Async-signal-safe.
   void restore();
   // Before a stop: what was found, the settings only from the foreground.

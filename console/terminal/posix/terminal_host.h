@@ -49,6 +49,9 @@ class TerminalHost {
 
   bool find();
   void apply(InputMode mode) const;
+  // The terminal's character set is its own, and its window the user's.
+  static constexpr bool kOutputHasSettings = false;
+  void takeOutput() {}
   void putBack() const;
   // On a way out, on a terminal that takes nothing for a moment, what it
   // has not read of the screen is dropped, so that the undo is the next
@@ -59,6 +62,8 @@ class TerminalHost {
   bool waitForForeground(const volatile sig_atomic_t& continues) const {
     return console::waitForForeground(input_, continues);
   }
+  bool windowClosesWithProgram() const { return false; }
+  void sayEndedAndWait(Screen) const {}
   bool foundHere() const;
 
  private:

@@ -38,11 +38,15 @@ class TerminalHost {
 
   bool find() { return true; }
   void apply(InputMode) const {}
+  static constexpr bool kOutputHasSettings = false;
+  void takeOutput() {}
   void putBack() const {}
   void reportKeys(Screen, TerminalFamily, bool on, bool leaving) const;
 
   bool inForeground() const { return true; }
   bool waitForForeground(const volatile sig_atomic_t&) const { return true; }
+  bool windowClosesWithProgram() const { return false; }
+  void sayEndedAndWait(Screen) const {}
   bool foundHere() const { return true; }
 
  private:
