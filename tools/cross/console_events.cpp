@@ -202,6 +202,23 @@ void eventSent(Run& run) {
   QueryPerformanceCounter(&run.lastEvent);
 }
 
+bool ended(const Run& run) {
+  return WaitForSingleObject(run.process.hProcess, 0) == WAIT_OBJECT_0;
+}
+
+// Now and then under load (about once in 5,000 starts) Wine's loader ends
+// a new process before the program in it starts, having found the address
+// of its shared data taken. A program that ends having drawn nothing on
+// its cleared console never started: every program here draws at once.
+bool neverStarted(const Run& run) {
+  const auto drew = [] { return screenText().find_first_not_of(" \n") != std::string::npos; };
+  waitUntil([&] { return ended(run) || drew(); });
+  if (!ended(run) || drew()) return false;
+  CloseHandle(run.process.hProcess);
+  CloseHandle(run.process.hThread);
+  return true;
+}
+
 // What the next run starts with.
 struct Setting {
   bool modes = false, codePages = false;
@@ -230,9 +247,13 @@ bool start(Run& run, const std::string& commandLine, Setting& setting) {
     startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   }
-  std::string line = commandLine;
-  run.running = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                               &startup, &run.process) != 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::string line = commandLine;
+    run.running = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 nullptr, &startup, &run.process) != 0;
+    if (!run.running || !neverStarted(run)) break;
+    run.running = false;
+  }
   if (setting.input) CloseHandle(setting.input);
   setting.input = nullptr;
   eventSent(run);
@@ -242,8 +263,7 @@ bool start(Run& run, const std::string& commandLine, Setting& setting) {
 // The program on a console Windows makes for it. Its console's handles
 // are taken while attached to it for a moment, and held once this program
 // has left it again, so that the program finds itself alone there.
-bool startAlone(Run& run, const std::string& commandLine) {
-  ++run.number;
+bool attachAlone(Run& run, const std::string& commandLine) {
   run.alone = true;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
@@ -252,7 +272,8 @@ bool startAlone(Run& run, const std::string& commandLine) {
                                nullptr, nullptr, &startup, &run.process) != 0;
   if (!run.running) return false;
   FreeConsole();
-  bool attached = waitUntil([&] { return AttachConsole(run.process.dwProcessId) != 0; });
+  bool attached = false;
+  waitUntil([&] { return (attached = AttachConsole(run.process.dwProcessId) != 0) || ended(run); });
   if (attached) {
     consoleIn = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -274,6 +295,26 @@ void leaveAlone(Run& run) {
   if (consoleOut != ownOut) CloseHandle(consoleOut);
   consoleIn = ownIn;
   consoleOut = ownOut;
+}
+
+// As attachAlone, started again if it never started.
+bool startAlone(Run& run, const std::string& commandLine) {
+  ++run.number;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (attachAlone(run, commandLine)) {
+      if (!neverStarted(run)) return true;
+      leaveAlone(run);
+    } else if (!run.running || !ended(run)) {
+      return false;
+    } else {
+      // It ended before it had a console to attach to.
+      CloseHandle(run.process.hProcess);
+      CloseHandle(run.process.hThread);
+      run.alone = false;
+    }
+  }
+  run.running = false;
+  return false;
 }
 
 // Ctrl+Break (1) or Close (2) delivered to the program alone.
