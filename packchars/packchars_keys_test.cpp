@@ -61,7 +61,7 @@ std::string typeAtFirstPrompt(const std::vector<std::string>& keys) {
   suite::Tmux tmux(std::string(PACKCHARS_PATH) + "; exec sleep 60", {"LC_ALL=C.UTF-8"});
   if (!tmux.waitForKeyMode()) return "no key mode";
   tmux.sendKeys(keys);
-  tmux.waitForText("Packed integer", 5);
+  tmux.waitForText("Packed integer");
   return tmux.screen();
 }
 
@@ -89,7 +89,7 @@ TEST(PackcharsKeys, TmuxExtendedKeysGiveTheirCodes) {
     std::vector<std::string> keys = {row.name};
     if (row.first != 0) keys.push_back("A");
     tmux.sendKeys(keys);
-    tmux.waitForText("Packed integer", 5);
+    tmux.waitForText("Packed integer");
     const std::string screen = tmux.screen();
     EXPECT_NE(screen.find(shownCodes(row.first, row.second)), std::string::npos)
         << row.name << " should give " << row.first << ", " << row.second << ":\n" << screen;

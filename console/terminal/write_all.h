@@ -1,6 +1,6 @@
 #pragma once
 // The one loop by which the layer's bytes leave it, on each host (posix/,
-// windows/): printed text, the screen's clears and echoes, the terminal's
+// windows/, web/): printed text, the screen's clears and echoes, the terminal's
 // mode strings, --help and --version.
 #include <cstddef>
 #include <cstdint>
