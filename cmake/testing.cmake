@@ -9,12 +9,21 @@ include(GoogleTest)
 find_program(TMUX_PROGRAM tmux)
 find_program(ZSH_PROGRAM zsh)
 find_program(TIME_PROGRAM time PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(SHELLCHECK_PROGRAM shellcheck)
 find_file(FAKETIME_LIBRARY libfaketime.so.1
           PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime /usr/lib/faketime
                 /usr/local/lib/faketime
           NO_DEFAULT_PATH)
-if(NOT TMUX_PROGRAM OR NOT ZSH_PROGRAM OR NOT FAKETIME_LIBRARY OR NOT TIME_PROGRAM)
-  message(FATAL_ERROR "The tests need tmux, zsh, libfaketime and GNU time (Debian packages tmux, zsh, faketime, time)")
+if(NOT TMUX_PROGRAM OR NOT ZSH_PROGRAM OR NOT FAKETIME_LIBRARY OR NOT TIME_PROGRAM
+   OR NOT SHELLCHECK_PROGRAM)
+  message(FATAL_ERROR "The tests need tmux, zsh, libfaketime, GNU time and shellcheck (Debian packages tmux, zsh, faketime, time, shellcheck)")
+endif()
+
+# The label of the tests: the plain build's, or the sanitizers'.
+if(SANITIZE)
+  set(SUITE_TEST_LABEL sanitize)
+else()
+  set(SUITE_TEST_LABEL unit)
 endif()
 
 # suite_test(NAME SOURCES file... LIBS target... [PROGRAMS target...])
@@ -29,5 +38,5 @@ function(suite_test name)
     target_compile_definitions(${name} PRIVATE ${upper}_PATH="$<TARGET_FILE:${program}>")
     add_dependencies(${name} ${program})
   endforeach()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120 LABELS ${SUITE_TEST_LABEL})
 endfunction()

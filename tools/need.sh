@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # need "CHECK:PACKAGE"...: installs the Debian package of each check that
 # fails (as root, with apt-get); otherwise stops, naming them.
 have_faketime() { compgen -G '/usr/lib/*/faketime/libfaketime.so.1' >/dev/null; }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Wine for the Windows checks, sourced once `work` (the check's own
 # folder) is set.
 #

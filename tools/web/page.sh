@@ -1,9 +1,11 @@
+# shellcheck shell=bash
 # The page for the checks and the measure (sourced, once `work`, a folder
 # of the caller's own, is set): built, with the browser driver, and served.
 
 # Builds the page and installs the browser driver in build/web/driver
 # (WEB_DRIVER), npm's cache and logs in `work`.
 buildPage() {
+  : "${work:?}"
   export npm_config_cache=$work/npm-cache npm_config_update_notifier=false
   cmake --preset web >/dev/null
   cmake --build --preset web >/dev/null
@@ -28,6 +30,8 @@ servePage() {
   local port
   port=$(sed -n 's/^serving //p' "$work/server.log")
   [ -n "$port" ] || { echo "the page's server did not start: $(cat "$work/server.log")"; return 1; }
+  # The page's address, for the caller.
+  # shellcheck disable=SC2034
   pageUrl=http://127.0.0.1:$port/
 }
 
