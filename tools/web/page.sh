@@ -2,6 +2,12 @@
 # The page for the checks and the measure (sourced, once `work`, a folder
 # of the caller's own, is set): built, with the browser driver, and served.
 
+source tools/checks.sh
+
+# The server has said where it serves, or has ended.
+# shellcheck disable=SC2154  # the caller's folder
+servingOrGone() { grep -q '^serving ' "$work/server.log" || ! kill -0 "$pageServer" 2>/dev/null; }
+
 # Builds the page and installs the browser driver in build/web/driver
 # (WEB_DRIVER), npm's cache and logs in `work`.
 buildPage() {
@@ -21,12 +27,7 @@ buildPage() {
 servePage() {
   node tools/web/serve.mjs build/web/page >"$work/server.log" 2>&1 &
   pageServer=$!
-  local _
-  for _ in $(seq 200); do
-    grep -q '^serving ' "$work/server.log" && break
-    kill -0 "$pageServer" 2>/dev/null || break
-    sleep 0.1
-  done
+  waitUntil 20 servingOrGone || true
   local port
   port=$(sed -n 's/^serving //p' "$work/server.log")
   [ -n "$port" ] || { echo "the page's server did not start: $(cat "$work/server.log")"; return 1; }
