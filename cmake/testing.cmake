@@ -19,9 +19,15 @@ if(NOT TMUX_PROGRAM OR NOT ZSH_PROGRAM OR NOT FAKETIME_LIBRARY OR NOT TIME_PROGR
   message(FATAL_ERROR "The tests need tmux, zsh, libfaketime, GNU time and shellcheck (Debian packages tmux, zsh, faketime, time, shellcheck)")
 endif()
 
-# The label of the tests: the plain build's, or the sanitizers'.
+# The label of the tests: the plain build's, or the sanitizers', whose
+# runtimes report a leak and stop at undefined behaviour, wherever ctest
+# runs them from.
 if(SANITIZE)
   set(SUITE_TEST_LABEL sanitize)
+  set(runtimes ${CMAKE_BINARY_DIR}/sanitizer_options.cmake)
+  file(WRITE ${runtimes} "set(ENV{ASAN_OPTIONS} \"detect_leaks=1:abort_on_error=0\")\n"
+       "set(ENV{UBSAN_OPTIONS} \"print_stacktrace=1:halt_on_error=1\")\n")
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${runtimes})
 else()
   set(SUITE_TEST_LABEL unit)
 endif()

@@ -20,13 +20,13 @@ std::set<std::string> matches(const std::string& text, const std::regex& pattern
 TEST(WorkingOnTheCode, NamesEveryPresetAndEveryStage) {
   const std::string page = suite::readFile(WORKING_PAGE_PATH);
   const std::string presets = suite::readFile(PRESETS_PATH);
-  const std::string test = suite::readFile(TEST_COMMAND_PATH);
+  const std::string stagesFile = suite::readFile(STAGES_PATH);
   const auto names = matches(presets, std::regex(R"re("name": "([^"]+)")re"));
   ASSERT_FALSE(names.empty());
   for (const std::string& preset : names)
     EXPECT_NE(page.find("`" + preset + "`"), std::string::npos) << "the preset " << preset;
-  // The checks the test command runs, as `done < <(tools/NAME ...)`.
-  const auto stages = matches(test, std::regex(R"re(<\(tools/([a-z-]+))re"));
+  // The stages, each a script of tools/: suite_stage(TEST LABEL SCRIPT).
+  const auto stages = matches(stagesFile, std::regex(R"re(suite_stage\(\w+ \w+ ([a-z-]+)\))re"));
   ASSERT_FALSE(stages.empty());
   for (const std::string& stage : stages)
     EXPECT_NE(page.find("`tools/" + stage + "`"), std::string::npos) << "the stage " << stage;

@@ -24,7 +24,8 @@ startWine() {
     TMPDIR=$WINE_TMPDIR "$wineserver" -w 2>/dev/null || true
   fi
   local status=0
-  TMPDIR=$WINE_TMPDIR "$wineserver" -p 2>/dev/null || status=$?
+  # Its output nowhere: it outlives whoever reads what this writes.
+  TMPDIR=$WINE_TMPDIR "$wineserver" -p >/dev/null 2>&1 || status=$?
   # 2: a server runs for this prefix already.
   if [ "$status" -eq 0 ]; then wineStartedHere=1; fi
 }
