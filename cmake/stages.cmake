@@ -1,10 +1,10 @@
-# Every stage of the test command as CTest tests of the `tests` build, so
+# Every stage of the test command as CTest tests of the `all` build, so
 # that one ctest call runs them all and one label runs a stage alone: the
 # tests of the sanitizers' and the fuzzers' builds (built by their own
 # presets first), the same bytes on other hosts, the Windows console
-# under Wine and the page in headless Chromium. The Wine server is a
-# fixture, started once for both Windows stages; the stages that use
-# every core run alone.
+# under Wine and the page in headless Chromium. The Wine server and the
+# page's server are fixtures, the one started once for both Windows
+# stages; the stages that use every core run alone.
 if(NOT SUITE_STAGES)
   return()
 endif()
@@ -35,3 +35,11 @@ suite_stage(cross_check cross cross-check)
 suite_stage(wine_check wine wine-check)
 suite_stage(web_check web web-check)
 set_tests_properties(cross_check wine_check PROPERTIES FIXTURES_REQUIRED wine)
+
+# The page, built and served once on 127.0.0.1 for the page's stage.
+add_test(NAME page_server COMMAND ${PROJECT_SOURCE_DIR}/tools/page-server start)
+add_test(NAME page_server_end COMMAND ${PROJECT_SOURCE_DIR}/tools/page-server end)
+set_tests_properties(page_server PROPERTIES FIXTURES_SETUP page LABELS web TIMEOUT 1200
+                     RUN_SERIAL TRUE)
+set_tests_properties(page_server_end PROPERTIES FIXTURES_CLEANUP page LABELS web)
+set_tests_properties(web_check PROPERTIES FIXTURES_REQUIRED page)

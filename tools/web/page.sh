@@ -36,7 +36,18 @@ servePage() {
   pageUrl=http://127.0.0.1:$port/
 }
 
-# Ends the server, if one was started.
+# The page a test run serves (tools/page-server), if one does: pageUrl is
+# its address, the browser driver the one it installed.
+runsPage() {
+  local state=${TMPDIR:-/tmp}/page-server/server pid
+  [ -s "$state" ] || return 1
+  # shellcheck disable=SC2034  # the caller's
+  read -r pageUrl pid <"$state"
+  kill -0 "$pid" 2>/dev/null || return 1
+  export WEB_DRIVER=$PWD/build/web/driver
+}
+
+# Ends the server, if one was started here.
 endPage() {
   if [ -n "${pageServer-}" ]; then
     kill "$pageServer" 2>/dev/null || true
