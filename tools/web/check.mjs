@@ -1,12 +1,12 @@
 // The page in headless Chromium, as a user meets it: each program chosen
 // by its button and driven by keyboard presses (a paste by a paste
-// event), its screen read from the terminal widget. Prints one line per
-// check, "web-check NAME: ok" or "web-check NAME: failed: WHY", then
-// "web-check: every check ran".
-//   node check.mjs URL SCREENSHOT-FOLDER PROGRAMS-PAGE KEY-TABLE PAGE-FOLDER
+// event), its screen read from the terminal widget. Each check is a test
+// of Node's own runner, which reports each and fails when one does.
+//   node --test-reporter=spec check.mjs URL SCREENSHOT-FOLDER PROGRAMS-PAGE KEY-TABLE PAGE-FOLDER
 // with the browser driver installed in the folder WEB_DRIVER. A check
 // fails too if the page logs an error or a warning, or throws.
 import { readFileSync } from "node:fs";
+import { test } from "node:test";
 import { createRequire } from "node:module";
 import { pathToFileURL } from "node:url";
 import { browser, paste, patience, screen, uncached, waitForText } from "./browser.mjs";
@@ -14,36 +14,33 @@ import { browser, paste, patience, screen, uncached, waitForText } from "./brows
 const [url, shots, programsPage, keyTablePath, pageFolder] = process.argv.slice(2);
 const axeScript = createRequire(`${process.env.WEB_DRIVER}/`).resolve("axe-core/axe.min.js");
 
-function report(name, problem) {
-  console.log(problem ? `web-check ${name}: failed: ${problem}` : `web-check ${name}: ok`);
-}
-
 const desktop = { width: 920, height: 900 };
 // Phones as Chromium's device emulation makes them: a touch screen.
 const phone = { width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const phoneLandscape = { ...phone, width: 667, height: 375, isLandscape: true };
 
-async function check(name, body, viewport = desktop) {
-  let page;
-  const logged = [];
-  try {
-    page = await browser.newPage();
-    page.on("console", (message) => {
-      if (["error", "warn", "warning"].includes(message.type()))
-        logged.push(`${message.type()}: ${message.text()}`);
-    });
-    page.on("pageerror", (error) => logged.push(`thrown: ${error.message || error}`));
-    page.on("response", (response) => {
-      if (response.status() >= 400) logged.push(`${response.status()} for ${response.url()}`);
-    });
-    await page.setViewport(viewport);
-    const problem = await body(page);
-    report(name, problem || (logged.length ? `the console: ${logged.join(" | ")}` : ""));
-  } catch (error) {
-    report(name, String(error.message || error).split("\n")[0]);
-  } finally {
-    if (page) await page.close();
-  }
+// One check: `body` drives a page of its own and gives what was wrong, or
+// nothing.
+function check(name, body, viewport = desktop) {
+  return test(name, async () => {
+    const page = await browser.newPage();
+    const logged = [];
+    try {
+      page.on("console", (message) => {
+        if (["error", "warn", "warning"].includes(message.type()))
+          logged.push(`${message.type()}: ${message.text()}`);
+      });
+      page.on("pageerror", (error) => logged.push(`thrown: ${error.message || error}`));
+      page.on("response", (response) => {
+        if (response.status() >= 400) logged.push(`${response.status()} for ${response.url()}`);
+      });
+      await page.setViewport(viewport);
+      const problem = (await body(page)) || (logged.length ? `the console: ${logged.join(" | ")}` : "");
+      if (problem) throw new Error(problem);
+    } finally {
+      await page.close();
+    }
+  });
 }
 
 // The page, its clock at `clockMs` when given, at `address` (the page's
@@ -330,7 +327,7 @@ await check("a paste of 10,000 characters into dealhand", async (page) => {
   await page.waitForFunction(() => cardsPage.current().clears > 10000 && cardsPage.current().wake,
                              { timeout: patience, polling: 5 });
   const answered = Date.now() - began;
-  console.log(`web-check: a key after the paste was answered in ${answered} ms`);
+  console.log(`a key after the paste was answered in ${answered} ms`);
   if (answered > 10000) return `a key after the paste took ${answered} ms`;
 });
 
@@ -653,4 +650,3 @@ await check("the rules and the licence as pages of the page", async (page) => {
 });
 
 await browser.close();
-console.log("web-check: every check ran");
