@@ -43,3 +43,26 @@ report() {  # NAME ok|no DETAIL
     failed=1
   fi
 }
+
+# A terminal in tmux, a server on a socket of its own (SOCKET, its path)
+# for each: the command in a 100x30 pane, with the variables given, and
+# no wait after ESC in what tmux passes on.
+tmuxStart() {  # SOCKET COMMAND [NAME=VALUE...]
+  local socket=$1 command=$2 setting environment=()
+  shift 2
+  for setting in "$@"; do environment+=(-e "$setting"); done
+  tmux -S "$socket" -f /dev/null new-session -d -x 100 -y 30 "${environment[@]}" "$command"
+  tmux -S "$socket" set-option -s escape-time 0
+}
+tmuxScreen() { tmux -S "$1" capture-pane -p; }  # SOCKET
+tmuxShows() { tmuxScreen "$1" | grep -qF -- "$2"; }  # SOCKET TEXT
+tmuxKeys() {  # SOCKET KEY...: as tmux names them
+  local socket=$1
+  shift
+  tmux -S "$socket" send-keys "$@"
+}
+tmuxEnd() { tmux -S "$1" kill-server 2>/dev/null || true; }  # SOCKET
+# SOCKET: whether the pane's terminal reads keys (no line editing), or lines.
+tmuxSettings() { stty -F "$(tmux -S "$1" display-message -p '#{pane_tty}')" -a; }
+tmuxReadsKeys() { tmuxSettings "$1" | grep -q -- '-icanon'; }
+tmuxReadsLines() { tmuxSettings "$1" | grep -q -- ' icanon'; }
