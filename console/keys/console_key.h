@@ -39,7 +39,8 @@ int codesOfConsoleKey(const ConsoleKey& key, int16_t codes[2]);
 //   character, which gives its code. Where Alt is let go with none, the
 //   keypad's keys give their own codes then, in order, as Alt with a
 //   keypad key does on a console that makes no characters of them.
-// Bytes in, codes out, as the key decoder: no I/O, no clock.
+// Events pushed in, codes pulled out, as the key decoder does with bytes:
+// no I/O, no clock.
 class ConsoleKeyEvents {
  public:
   // `key` pressed (`down`), `repeats` times as a key held down repeats,
