@@ -23,9 +23,10 @@ buildPage() {
 }
 
 # Serves build/web/page on 127.0.0.1 until the caller ends: pageUrl is its
-# address, pageServer the server's process.
+# address, pageServer the server's process, in a session of its own, its
+# output in a file, so that it may outlive its caller.
 servePage() {
-  node tools/web/serve.mjs build/web/page >"$work/server.log" 2>&1 &
+  setsid node tools/web/serve.mjs build/web/page >"$work/server.log" 2>&1 </dev/null &
   pageServer=$!
   waitUntil 20 servingOrGone || true
   local port
