@@ -34,7 +34,9 @@ TEST(Getche, EchoesOnTheTerminalAndNeverOnStandardOutput) {
   close(out[1]);
   ASSERT_TRUE(pty.waitForKeyMode());
   pty.type("A\x1b");
-  std::string screen = pty.readScreen(500);
+  // Enter only once ESC has shown as a key of its own, not as the start
+  // of an Alt+Enter.
+  std::string screen = pty.readUntil("A\xe2\x90\x9b");
   pty.type("\r");
   waitpid(pid, nullptr, 0);
   screen += pty.readScreen(100);

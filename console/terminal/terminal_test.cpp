@@ -303,7 +303,8 @@ TEST(MixedReads, EachReadGetsItsModeAndTheEndRestoresTheSettingsFound) {
     }
     pty.type("12\x7f" "3\n");  // Backspace (DEL) erases the 2
     ASSERT_TRUE(waitUntil([&] { return pty.settings() == keyMode; })) << "key mode again";
-    EXPECT_EQ(pty.readScreen(50), suite::kKeyModeOn + suite::kKeyModeOff + "12\b \b3\r\n" + suite::kKeyModeOn)
+    const std::string echoed = suite::kKeyModeOn + suite::kKeyModeOff + "12\b \b3\r\n" + suite::kKeyModeOn;
+    EXPECT_EQ(pty.readUntil(echoed), echoed)
         << "the terminal echoed the line and its correction, not the key, with the keypad "
            "mode of key reads off for the line";
     pty.type("z");
