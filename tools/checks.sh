@@ -2,6 +2,13 @@
 # What the checks share (sourced): a wait for an event with a bound, a
 # program's output compared byte for byte, and a line for each check.
 
+# The numbers the checks read (a time in a driver's report, say) and print
+# have a decimal point, whatever the user's locale: awk and printf would
+# take its decimal comma, and 11.7 would not be less than 100. A LC_ALL of
+# the user's becomes the default it stands for, so that this one can hold.
+if [ -n "${LC_ALL:-}" ]; then export LANG=$LC_ALL; unset LC_ALL; fi
+export LC_NUMERIC=C
+
 # SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds; 1 when
 # SECONDS pass first. A wait is for an event, never a fixed while; its
 # bound is long enough for a loaded machine.
