@@ -21,15 +21,19 @@ endif()
 
 # The label of the tests: the plain build's, or the sanitizers', whose
 # runtimes report a leak and stop at undefined behaviour, wherever ctest
-# runs them from.
+# runs them from. The sanitizers' tests have names of their own too: in
+# one ctest run beside the plain build's, a property set for a name is
+# set for every test of that name, in either tree.
 if(SANITIZE)
   set(SUITE_TEST_LABEL sanitize)
+  set(SUITE_TEST_PREFIX sanitize.)
   set(runtimes ${CMAKE_BINARY_DIR}/sanitizer_options.cmake)
   file(WRITE ${runtimes} "set(ENV{ASAN_OPTIONS} \"detect_leaks=1:abort_on_error=0\")\n"
        "set(ENV{UBSAN_OPTIONS} \"print_stacktrace=1:halt_on_error=1\")\n")
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${runtimes})
 else()
   set(SUITE_TEST_LABEL unit)
+  set(SUITE_TEST_PREFIX "")
 endif()
 
 # suite_test(NAME SOURCES file... LIBS target... [PROGRAMS target...])
@@ -44,5 +48,6 @@ function(suite_test name)
     target_compile_definitions(${name} PRIVATE ${upper}_PATH="$<TARGET_FILE:${program}>")
     add_dependencies(${name} ${program})
   endforeach()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120 LABELS ${SUITE_TEST_LABEL})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 TEST_PREFIX "${SUITE_TEST_PREFIX}"
+                       PROPERTIES TIMEOUT 120 LABELS ${SUITE_TEST_LABEL})
 endfunction()
